@@ -1,0 +1,131 @@
+#include "spelling/YtlWords.h"
+
+#include "core/ConversionError.h"
+#include "core/WholeNumber.h"
+#include "spelling/Word.h"
+#include "spelling/WordBuffer.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace tutarix {
+
+namespace {
+
+// Windows-1254 bytes: İ 0xDD, Ü 0xDC, ç 0xE7, ö 0xF6, ş 0xFE, ı 0xFD, ü 0xFC. Every word ends in
+// one blank and words are joined as they are.
+constexpr Word OnesWords[10] = {
+    "",        "Bir ",     "\xDDki ", "\xDC\xE7 ", "D\xF6rt ",
+    "Be\xFE ", "Alt\xFD ", "Yedi ",   "Sekiz ",    "Dokuz ",
+};
+
+constexpr Word TensWords[10] = {
+    "",      "On ",           "Yirmi ",     "Otuz ",   "K\xFDrk ",
+    "Elli ", "Altm\xFD\xFE ", "Yetmi\xFE ", "Seksen ", "Doksan ",
+};
+
+constexpr Word ScaleWords[6] = {
+    "", "Bin ", "Milyon ", "Milyar ", "Trilyon ", "Katrilyon ",
+};
+
+constexpr Word Hundred = "Y\xFCz ";
+constexpr Word Zero = "Sifir";
+constexpr Word Ytl = " YTL ";
+constexpr Word Krs = " Kr\xFE";
+constexpr Word Minus = "- ";
+
+// One above the largest integer part that ScaleWords can name.
+constexpr Amount Limit = 1e18L;
+
+constexpr Word groupWords(int n) {
+    const int h = n / 100;
+    const int t = n / 10 % 10;
+    const int o = n % 10;
+    Word words;
+    if (h > 1)
+        words = words + OnesWords[h];
+    if (h > 0)
+        words = words + Hundred;
+    return words + TensWords[t] + OnesWords[o];
+}
+
+// The words of every group, joined once at compile time, so that a group costs one copy.
+constexpr auto GroupWords = [] {
+    std::array<Word, 1000> table;
+    for (int n = 0; n < 1000; ++n)
+        table[static_cast<std::size_t>(n)] = groupWords(n);
+    return table;
+}();
+
+void appendGroup(WordBuffer& out, int n) {
+    out.append(GroupWords[static_cast<std::size_t>(n)]);
+}
+
+void appendWhole(WordBuffer& out, std::uint64_t n) {
+    int groups[6] = {};
+    int top = 0;
+    for (int c = 0; n != 0; ++c, n /= 1000) {
+        groups[c] = static_cast<int>(n % 1000);
+        top = c;
+    }
+    for (int c = top; c >= 0; --c) {
+        const int d = groups[c];
+        if (d == 1 && c == 1) {
+            out.append(ScaleWords[1]);
+        } else if (d != 0) {
+            appendGroup(out, d);
+            out.append(ScaleWords[c]);
+        }
+    }
+}
+
+// The hundredfold of the fraction is rounded in the Amount's precision first, and the whole
+// number nearest to it is taken with a tie going to the even count.
+int kurusCount(Amount fraction) {
+    return static_cast<int>(nearestWhole(fraction * 100));
+}
+
+[[noreturn]] void throwOutOfRange(Amount x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.18Lg", x);
+    throw ConversionError("'" + std::string(text) + "' is beyond the range of the YTL words");
+}
+
+} // namespace
+
+std::string GroupToWords(int n) {
+    if (n < 0 || n > 999)
+        throw ConversionError("'" + std::to_string(n) + "' is not a group of three digits");
+    WordBuffer out;
+    appendGroup(out, n);
+    return out.str();
+}
+
+std::string YtlAmountToWords(Amount x) {
+    if (!(std::fabs(x) < Limit))
+        throwOutOfRange(x);
+
+    const bool negative = x < 0;
+    const Amount a = std::fabs(x);
+    const std::uint64_t whole = wholePart(a);
+    const int kurus = kurusCount(a - static_cast<Amount>(whole));
+
+    WordBuffer out;
+    if (negative)
+        out.append(Minus);
+    if (a == 0)
+        out.append(Zero);
+    else
+        appendWhole(out, whole);
+    // Kurus are spelled also below one lira: fifty kurus must not read as nothing on a receipt.
+    if (kurus > 0) {
+        out.append(Ytl);
+        appendGroup(out, kurus);
+        out.append(Krs);
+    }
+    return out.str();
+}
+
+} // namespace tutarix
