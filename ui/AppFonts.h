@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+
+namespace tutarix {
+
+// The three faces of the windows, at pixel (not point) sizes so that the layout's 96-dpi
+// geometry holds on any screen.
+class AppFonts {
+public:
+    // Makes the free metric-compatible faces of Wine known to Qt when they are installed;
+    // fontconfig does not index them. Call once, before the first window is built.
+    static void registerBundledFaces();
+
+    static QFont window();  // "MS Sans Serif", 11 px
+    static QFont heading(); // "Arial", 19 px
+    static QFont amount();  // "Tahoma", 13 px, bold
+};
+
+} // namespace tutarix

@@ -1,0 +1,11 @@
+#pragma once
+
+// The maker's web site, named in the titles and opened by the banner. A reserved example domain,
+// so that no stranger's site is ever opened from the program.
+namespace tutarix::maker {
+
+inline constexpr char SiteName[] = "www.example.com";
+inline constexpr char SiteAddress[] = "https://www.example.com/";
+inline constexpr char SupportingSiteName[] = "www.example.org";
+
+} // namespace tutarix::maker
