@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/AmountField.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace tutarix {
+
+// A numeric amount field without a screen: its text, caret and selection, its settings and its
+// two events, behaving at key releases and focus changes as the on-screen field does.
+class AmountFieldModel : public AmountField {
+public:
+    enum class Key { Other, Enter, Space };
+
+    AmountFieldModel(int decimals, bool readOnly, Separators separators);
+
+    std::string text() const override { return text_; }
+    int decimals() const override { return decimals_; }
+    bool isReadOnly() const override { return readOnly_; }
+    const Separators& separators() const override { return separators_; }
+
+    std::size_t caret() const { return caret_; }
+    bool hasSelection() const { return selected_; }
+
+    // Raised on every change of the text, inside the call that changed it.
+    std::function<void()> onChange;
+    // Raised on every key release while the field has the focus, before its own regrouping.
+    std::function<void(Key)> onKeyUp;
+
+    // The user's edit (typing, deleting, pasting, cutting) leaves this text with the caret at
+    // `caret` (the end when npos) and nothing selected. Ignored in a read-only field.
+    void edit(const std::string& text, std::size_t caret = std::string::npos);
+    void releaseKey(Key key);
+    void gainFocus();
+    void loseFocus();
+
+protected:
+    void replaceText(const std::string& text) override;
+
+private:
+    void change(const std::string& text, std::size_t caret);
+
+    std::string text_;
+    std::size_t caret_ = 0;
+    bool selected_ = false;
+    int decimals_;
+    bool readOnly_;
+    Separators separators_;
+};
+
+} // namespace tutarix

@@ -1,0 +1,242 @@
+#include "core/AmountText.h"
+
+#include "core/ConversionError.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace tutarix {
+
+namespace {
+
+// Amounts at or above these magnitudes have more integer digits than the grouped form may show:
+// 18 in a field of free decimals, 14 in a field of two decimals.
+constexpr int FreeDecimalsExponentLimit = 18;
+constexpr int TwoDecimalsExponentLimit = 14;
+constexpr int SignificantDigits = 18;
+constexpr int ExponentFormDigits = 15;
+constexpr int FreeDecimalsTotalDigits = 15;
+constexpr int FreeDecimalsMaxPlaces = 14;
+
+// A non-negative decimal number d0.d1d2... x 10^exponent, without trailing zeros; no digits
+// means zero.
+struct Decimal {
+    std::array<char, SignificantDigits> digits{};
+    int count = 0;
+    int exponent = 0;
+
+    bool isZero() const { return count == 0; }
+    int digit(int i) const { return i >= 0 && i < count ? digits[i] - '0' : 0; }
+
+    void dropTrailingZeros() {
+        while (count > 0 && digits[count - 1] == '0')
+            --count;
+    }
+
+    // Keeps `keep` significant digits (none when keep <= 0), rounding half away from zero on
+    // the decimal digits; a carry out of the first digit moves the exponent up.
+    void roundToSignificant(int keep) {
+        if (keep >= count)
+            return;
+        const bool up = keep >= 0 && digits[keep] >= '5';
+        count = std::max(keep, 0);
+        if (up) {
+            int i = count - 1;
+            for (; i >= 0 && digits[i] == '9'; --i)
+                digits[i] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                digits[0] = '1';
+                count = 1;
+                exponent += 1;
+            }
+        }
+        dropTrailingZeros();
+        if (count == 0)
+            exponent = 0;
+    }
+
+    // Keeps the digits down to the given decimal place.
+    void roundToPlaces(int places) { roundToSignificant(exponent + 1 + places); }
+
+    int integerDigits() const { return isZero() || exponent < 0 ? 1 : exponent + 1; }
+    int fractionDigits() const { return isZero() ? 0 : std::max(0, count - exponent - 1); }
+};
+
+// The magnitude taken to 18 significant digits, correctly rounded.
+Decimal toDecimal(Amount magnitude) {
+    Decimal d;
+    if (magnitude == 0)
+        return d;
+    // "d.ddddddddddddddddde+X"
+    char text[48];
+    const auto end = std::to_chars(text, text + sizeof text, magnitude,
+                                   std::chars_format::scientific, SignificantDigits - 1)
+                         .ptr;
+    d.digits[0] = text[0];
+    for (int i = 1; i < SignificantDigits; ++i)
+        d.digits[i] = text[i + 1];
+    d.count = SignificantDigits;
+    const char* exponent = text + SignificantDigits + 2;
+    if (*exponent == '+')
+        ++exponent;
+    std::from_chars(exponent, end, d.exponent);
+    d.dropTrailingZeros();
+    return d;
+}
+
+void appendGrouped(std::string& out, const Decimal& d, const std::string& thousands) {
+    const int n = d.integerDigits();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += thousands;
+        out += static_cast<char>('0' + (d.exponent < 0 ? 0 : d.digit(i)));
+    }
+}
+
+void appendFraction(std::string& out, const Decimal& d, int places, const std::string& decimal) {
+    if (places <= 0)
+        return;
+    out += decimal;
+    // Fraction place k (from 1) holds significant digit exponent + k.
+    for (int k = 1; k <= places; ++k)
+        out += static_cast<char>('0' + d.digit(d.exponent + k));
+}
+
+std::string exponentForm(Decimal d, bool negative, const Separators& s) {
+    d.roundToSignificant(ExponentFormDigits);
+    std::string out = negative ? "-" : "";
+    out += d.digits[0];
+    if (d.count > 1) {
+        out += s.decimal;
+        out.append(d.digits.data() + 1, static_cast<std::size_t>(d.count - 1));
+    }
+    out += 'E';
+    out += std::to_string(d.exponent);
+    return out;
+}
+
+std::string fixedForm(const Decimal& d, bool negative, int places, const Separators& s) {
+    std::string out = negative && !d.isZero() ? "-" : "";
+    appendGrouped(out, d, s.thousands);
+    appendFraction(out, d, places, s.decimal);
+    return out;
+}
+
+std::string twoDecimals(const Decimal& exact, bool negative, const Separators& s) {
+    if (exact.exponent >= TwoDecimalsExponentLimit)
+        return exponentForm(exact, negative, s);
+    // Fifteen digits at most come from the amount: with 14 integer digits only one decimal is
+    // rounded, and the second place shows 0.
+    Decimal d = exact;
+    d.roundToPlaces(exact.exponent == TwoDecimalsExponentLimit - 1 ? 1 : 2);
+    if (!d.isZero() && d.exponent >= TwoDecimalsExponentLimit)
+        return exponentForm(exact, negative, s);
+    return fixedForm(d, negative, 2, s);
+}
+
+std::string freeDecimals(const Decimal& exact, bool negative, const Separators& s) {
+    if (exact.exponent >= FreeDecimalsExponentLimit)
+        return exponentForm(exact, negative, s);
+    Decimal d = exact;
+    d.roundToPlaces(FreeDecimalsMaxPlaces);
+    if (d.fractionDigits() > 0) {
+        // As many decimals as fit 15 digits in all, rounded again from the amount itself.
+        const int places = std::max(0, FreeDecimalsTotalDigits - d.integerDigits());
+        d = exact;
+        d.roundToPlaces(places);
+    }
+    return fixedForm(d, negative, d.fractionDigits(), s);
+}
+
+[[noreturn]] void throwNotANumber(std::string_view text) {
+    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+// Beyond the range of from_chars: an overflow, or a value below the smallest normal amount,
+// which glibc's strtold rounds correctly into the subnormals or zero.
+Amount readOutOfRange(const char* plainText) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtold_l(plainText, nullptr, c);
+}
+
+} // namespace
+
+std::string FormatAmount(Amount x, int decimals, const Separators& s) {
+    if (std::isnan(x))
+        throw ConversionError("Invalid floating point operation");
+    if (std::isinf(x))
+        throw ConversionError("Floating point overflow");
+    const Decimal exact = toDecimal(std::fabs(x));
+    const bool negative = x < 0;
+    return decimals == 2 ? twoDecimals(exact, negative, s) : freeDecimals(exact, negative, s);
+}
+
+Amount ReadAmount(std::string_view text, const Separators& s) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (!s.thousands.empty() && text.substr(i).starts_with(s.thousands)) {
+            i += s.thousands.size();
+        } else {
+            plain += text[i];
+            ++i;
+        }
+    }
+    if (plain.empty() || plain == "-")
+        return 0;
+
+    // The same number in the shape that from_chars reads: [-]digits[.digits][e[-]digits].
+    std::string c;
+    c.reserve(plain.size() + 4);
+    std::size_t i = 0;
+    const auto digitsFrom = [&](std::size_t& at) {
+        const std::size_t start = at;
+        while (at < plain.size() && plain[at] >= '0' && plain[at] <= '9')
+            c += plain[at++];
+        return at - start;
+    };
+    if (plain[i] == '-' || plain[i] == '+') {
+        if (plain[i] == '-')
+            c += '-';
+        ++i;
+    }
+    std::size_t mantissaDigits = digitsFrom(i);
+    if (std::string_view(plain).substr(i).starts_with(s.decimal)) {
+        c += '.';
+        i += s.decimal.size();
+        mantissaDigits += digitsFrom(i);
+    }
+    if (mantissaDigits == 0)
+        throwNotANumber(plain);
+    if (i < plain.size() && (plain[i] == 'E' || plain[i] == 'e')) {
+        c += 'e';
+        ++i;
+        if (i < plain.size() && (plain[i] == '-' || plain[i] == '+')) {
+            if (plain[i] == '-')
+                c += '-';
+            ++i;
+        }
+        if (digitsFrom(i) == 0)
+            c += '0';
+    }
+    if (i != plain.size())
+        throwNotANumber(plain);
+
+    Amount value = 0;
+    const auto [end, error] = std::from_chars(c.data(), c.data() + c.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        value = readOutOfRange(c.c_str());
+        if (std::isinf(value))
+            throwNotANumber(plain);
+    }
+    return value;
+}
+
+} // namespace tutarix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Amount.h"
+
+#include <string>
+#include <string_view>
+
+namespace tutarix {
+
+// The user's decimal and thousands separators, UTF-8; either may be more than one byte.
+struct Separators {
+    std::string decimal;
+    std::string thousands;
+};
+
+// The display form of an amount for a field with `decimals` 2 (exactly two decimals) or -1 (as
+// many as fit 15 digits), grouped in thousands; the exponent form where the grouped one would
+// need more digits than the amount has. Throws ConversionError for an infinity or a NaN.
+std::string FormatAmount(Amount x, int decimals, const Separators& s);
+
+// The amount nearest to an amount text: thousands separators are ignored, the empty text and a
+// lone "-" read 0. Throws ConversionError ("'%s' is not a valid floating point value") for any
+// other shape and for values beyond the Amount's range.
+Amount ReadAmount(std::string_view text, const Separators& s);
+
+} // namespace tutarix

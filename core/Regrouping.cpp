@@ -1,0 +1,92 @@
+#include "core/Regrouping.h"
+
+namespace tutarix {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+struct SeparatorCount {
+    std::size_t count = 0;
+    std::size_t first = std::string_view::npos;
+};
+
+SeparatorCount countSeparators(std::string_view text, std::string_view thousands) {
+    SeparatorCount result;
+    if (thousands.empty())
+        return result;
+    for (std::size_t at = text.find(thousands); at != std::string_view::npos;
+         at = text.find(thousands, at + thousands.size())) {
+        if (result.count++ == 0)
+            result.first = at;
+    }
+    return result;
+}
+
+// The decimal separator, or else the exponent's "E", or else the end, and the length of it.
+struct Anchor {
+    std::size_t at;
+    std::size_t length;
+};
+
+Anchor anchorOf(std::string_view text, const Separators& s) {
+    if (!s.decimal.empty()) {
+        if (const std::size_t at = text.find(s.decimal); at != std::string_view::npos)
+            return {at, s.decimal.size()};
+    }
+    if (const std::size_t at = text.find_first_of("Ee"); at != std::string_view::npos)
+        return {at, 1};
+    return {text.size(), 0};
+}
+
+std::size_t digitsBetween(std::string_view text, std::size_t from, std::size_t to) {
+    std::size_t n = 0;
+    for (std::size_t i = from; i < to; ++i)
+        n += isDigit(text[i]) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+bool NeedsRegrouping(std::string_view text, std::string_view displayForm,
+                     std::string_view thousands, bool enterOrSpace) {
+    if (enterOrSpace)
+        return text != displayForm;
+    const SeparatorCount typed = countSeparators(text, thousands);
+    const SeparatorCount shown = countSeparators(displayForm, thousands);
+    return typed.count != shown.count || typed.first != shown.first;
+}
+
+std::size_t CaretAfterRegrouping(std::string_view text, std::size_t caret,
+                                 std::string_view regrouped, const Separators& s) {
+    caret = std::min(caret, text.size());
+    const Anchor before = anchorOf(text, s);
+    const Anchor after = anchorOf(regrouped, s);
+    if (caret <= before.at) {
+        // Step left from the anchor over as many digits as stood between caret and anchor.
+        std::size_t digits = digitsBetween(text, caret, before.at);
+        std::size_t at = after.at;
+        while (digits > 0 && at > 0) {
+            --at;
+            if (isDigit(regrouped[at]))
+                --digits;
+        }
+        return at;
+    }
+    std::size_t digits = digitsBetween(text, before.at, caret);
+    std::size_t at = std::min(after.at + after.length, regrouped.size());
+    while (digits > 0 && at < regrouped.size()) {
+        if (isDigit(regrouped[at]))
+            --digits;
+        ++at;
+    }
+    return at;
+}
+
+std::string TidyForm(std::string_view text, int decimals, const Separators& s) {
+    return FormatAmount(ReadAmount(text, s), decimals, s);
+}
+
+} // namespace tutarix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/AmountText.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tutarix {
+
+// Whether a field's text is replaced by its display form at a key release: when the thousands
+// separators differ in number or in the place of the first one, or the key was Enter or Space.
+bool NeedsRegrouping(std::string_view text, std::string_view displayForm,
+                     std::string_view thousands, bool enterOrSpace);
+
+// Where the caret goes in the regrouped text so that it stays on the same digit: digits are
+// counted from the decimal separator (or the exponent, or the end), so that leading zeros that
+// go and trailing zeros that come do not move it. Byte offsets into UTF-8 texts.
+std::size_t CaretAfterRegrouping(std::string_view text, std::size_t caret,
+                                 std::string_view regrouped, const Separators& s);
+
+// What a field shows once it loses the focus: the display form of its reading.
+std::string TidyForm(std::string_view text, int decimals, const Separators& s);
+
+} // namespace tutarix

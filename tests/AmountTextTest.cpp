@@ -1,0 +1,190 @@
+#include "core/AmountText.h"
+#include "core/ConversionError.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace tutarix {
+namespace {
+
+const Separators Turkish{",", "."};
+const Separators English{".", ","};
+
+// The same text with "," and "." swapped: the English form of a Turkish display form.
+std::string inEnglish(std::string text) {
+    for (char& c : text)
+        c = c == ',' ? '.' : c == '.' ? ',' : c;
+    return text;
+}
+
+struct DisplayCase {
+    Amount amount;
+    const char* twoDecimals; // Turkish
+    const char* freeDecimals;
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* os) {
+    *os << c.freeDecimals;
+}
+
+class DisplayFormTest : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DisplayFormTest, InTurkishAndEnglishSeparators) {
+    const DisplayCase& c = GetParam();
+    EXPECT_EQ(FormatAmount(c.amount, 2, Turkish), c.twoDecimals);
+    EXPECT_EQ(FormatAmount(c.amount, -1, Turkish), c.freeDecimals);
+    EXPECT_EQ(FormatAmount(c.amount, 2, English), inEnglish(c.twoDecimals));
+    EXPECT_EQ(FormatAmount(c.amount, -1, English), inEnglish(c.freeDecimals));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, DisplayFormTest,
+    ::testing::Values(
+        DisplayCase{0, "0,00", "0"}, DisplayCase{1.5L, "1,50", "1,5"},
+        DisplayCase{0.015L, "0,02", "0,015"}, DisplayCase{2.675L, "2,68", "2,675"},
+        DisplayCase{1.234567L, "1,23", "1,234567"}, DisplayCase{0.000001L, "0,00", "0,000001"},
+        DisplayCase{-0.004L, "0,00", "-0,004"}, DisplayCase{-500000, "-500.000,00", "-500.000"},
+        DisplayCase{1234567, "1.234.567,00", "1.234.567"},
+        DisplayCase{1234567.891L, "1.234.567,89", "1.234.567,891"},
+        DisplayCase{12345678901234.56L, "12.345.678.901.234,60", "12.345.678.901.234,6"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DisplayFormTest,
+    ::testing::Values(
+        // Halves go away from zero on the decimal digits, whatever the binary value.
+        DisplayCase{0.005L, "0,01", "0,005"}, DisplayCase{-0.005L, "-0,01", "-0,005"},
+        DisplayCase{1.005L, "1,01", "1,005"}, DisplayCase{1.235L, "1,24", "1,235"},
+        DisplayCase{0.0049999L, "0,00", "0,0049999"}, DisplayCase{-0.0L, "0,00", "0"},
+        DisplayCase{-1e-20L, "0,00", "0"},
+        DisplayCase{std::numeric_limits<Amount>::denorm_min(), "0,00", "0"},
+        DisplayCase{1.0L / 3, "0,33", "0,33333333333333"},
+        DisplayCase{-2.0L / 3, "-0,67", "-0,66666666666667"},
+        DisplayCase{123456.7890123456789L, "123.456,79", "123.456,789012346"},
+        DisplayCase{9.999999999999999L, "10,00", "10"},
+        DisplayCase{999.995L, "1.000,00", "999,995"},
+        // Fifteen digits at most: fourteen integer digits leave one decimal to the amount.
+        DisplayCase{99999999999999.94L, "99.999.999.999.999,90", "99.999.999.999.999,9"},
+        DisplayCase{123456789012345.67L, "1,23456789012346E14", "123.456.789.012.346"},
+        DisplayCase{99999999999999.96L, "1E14", "100.000.000.000.000"},
+        DisplayCase{-1234567890123456.7L, "-1,23456789012346E15", "-1.234.567.890.123.457"},
+        DisplayCase{999999999999999999.0L, "1E18", "999.999.999.999.999.999"},
+        DisplayCase{1e18L, "1E18", "1E18"}, DisplayCase{-1.5e20L, "-1,5E20", "-1,5E20"},
+        DisplayCase{1.234567890123456789e25L, "1,23456789012346E25", "1,23456789012346E25"},
+        DisplayCase{std::numeric_limits<Amount>::max(), "1,18973149535723E4932",
+                    "1,18973149535723E4932"}));
+
+TEST(FormatAmount, RaisesTheConversionErrorForInfinityAndNaN) {
+    EXPECT_THROW(FormatAmount(std::numeric_limits<Amount>::infinity(), 2, Turkish),
+                 ConversionError);
+    EXPECT_THROW(FormatAmount(-std::numeric_limits<Amount>::infinity(), -1, Turkish),
+                 ConversionError);
+    EXPECT_THROW(FormatAmount(std::numeric_limits<Amount>::quiet_NaN(), -1, Turkish),
+                 ConversionError);
+}
+
+TEST(FormatAmount, UsesSeparatorsOfMoreThanOneByte) {
+    const Separators arabic{"\xD9\xAB", "\xD9\xAC"}; // U+066B, U+066C
+    const Separators swiss{".", "\xE2\x80\x99"};     // U+2019
+    EXPECT_EQ(FormatAmount(1234567.5L, 2, arabic), "1\xD9\xAC"
+                                                   "234\xD9\xAC"
+                                                   "567\xD9\xAB"
+                                                   "50");
+    EXPECT_EQ(FormatAmount(-1234.5L, -1, swiss), "-1\xE2\x80\x99"
+                                                 "234.5");
+    EXPECT_EQ(ReadAmount("1\xD9\xAC"
+                         "234\xD9\xAC"
+                         "567\xD9\xAB"
+                         "5",
+                         arabic),
+              1234567.5L);
+    EXPECT_EQ(ReadAmount("-1\xE2\x80\x99"
+                         "234.5",
+                         swiss),
+              -1234.5L);
+}
+
+struct ReadCase {
+    const char* text;
+    Amount amount;
+};
+
+class ReadAmountTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadAmountTest, ReadsTheNearestAmount) {
+    EXPECT_EQ(ReadAmount(GetParam().text, Turkish), GetParam().amount) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ReadAmountTest,
+    ::testing::Values(ReadCase{"", 0}, ReadCase{"-", 0}, ReadCase{"0", 0},
+                      ReadCase{"1.234.567", 1234567}, ReadCase{"1.234,5", 1234.5L},
+                      ReadCase{"1.2.3", 123}, ReadCase{"-1,5", -1.5L}, ReadCase{"+2", 2},
+                      ReadCase{",5", 0.5L}, ReadCase{"5,", 5}, ReadCase{"0,1", 0.1L},
+                      ReadCase{"1234567,891", 1234567.891L}, ReadCase{"1E2", 100},
+                      ReadCase{"1e2", 100}, ReadCase{"15E5", 1500000}, ReadCase{"1E", 1},
+                      ReadCase{"1,5E-2", 0.015L}, ReadCase{"1E+3", 1000}, ReadCase{"-2e-", -2},
+                      ReadCase{"1E4932", 1e4932L}, ReadCase{"1E-99999", 0},
+                      ReadCase{"0E99999999999999999999", 0}));
+
+TEST(ReadAmount, ReadsBelowTheSmallestNormalAmountAsItsNearestAmount) {
+    EXPECT_EQ(ReadAmount("1E-4940", Turkish), 1e-4940L);
+    EXPECT_GT(ReadAmount("1E-4940", Turkish), 0);
+}
+
+TEST(ReadAmount, FailsWithTheTextLessItsThousandsSeparators) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "'abc' is not a valid floating point value"},
+        {"1.2a", "'12a' is not a valid floating point value"},
+        {",", "',' is not a valid floating point value"},
+        {"-,", "'-,' is not a valid floating point value"},
+        {"1,2,3", "'1,2,3' is not a valid floating point value"},
+        {"E5", "'E5' is not a valid floating point value"},
+        {"1E5E", "'1E5E' is not a valid floating point value"},
+        {"--1", "'--1' is not a valid floating point value"},
+        {"1 000", "'1 000' is not a valid floating point value"},
+        {"+", "'+' is not a valid floating point value"},
+        {"1E99999", "'1E99999' is not a valid floating point value"},
+        {"-1.000E4933", "'-1000E4933' is not a valid floating point value"},
+        {"%s", "'%s' is not a valid floating point value"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ReadAmount(text, Turkish);
+            ADD_FAILURE() << text << " was read";
+        } catch (const ConversionError& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+    EXPECT_THROW(ReadAmount("1" + std::string(10000, '0'), Turkish), ConversionError);
+    EXPECT_EQ(ReadAmount("0," + std::string(10000, '0') + "1", Turkish), 0);
+}
+
+TEST(ReadAmount, ReadsEnglishSeparators) {
+    EXPECT_EQ(ReadAmount("1,234,567.891", English), 1234567.891L);
+    EXPECT_EQ(ReadAmount("1,5", English), 15);
+    EXPECT_THROW(ReadAmount("1.2.3", English), ConversionError);
+}
+
+// Reading a display form back and formatting it again gives the same text, over amounts of every
+// size and both kinds of field.
+TEST(AmountText, DisplayFormsReadBackToThemselves) {
+    std::mt19937_64 random(1);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    for (int i = 0; i < 20000; ++i) {
+        const Amount x = static_cast<Amount>(mantissa(random)) * std::pow(10.0L, exponent(random)) +
+                         static_cast<Amount>(mantissa(random)) / (1 << 20);
+        for (const int decimals : {2, -1}) {
+            const std::string shown = FormatAmount(x, decimals, Turkish);
+            ASSERT_EQ(FormatAmount(ReadAmount(shown, Turkish), decimals, Turkish), shown)
+                << static_cast<double>(x) << " with decimals " << decimals;
+        }
+    }
+}
+
+} // namespace
+} // namespace tutarix
