@@ -13,25 +13,25 @@ class AmountField {
 public:
     virtual ~AmountField() = default;
 
-    virtual std::string text() const = 0;
+    virtual std::string amountText() const = 0;
     virtual int decimals() const = 0;
     virtual bool isReadOnly() const = 0;
     virtual const Separators& separators() const = 0;
 
     // What the text reads as; never changes the text.
-    Amount value() const { return ReadAmount(text(), separators()); }
+    Amount value() const { return ReadAmount(amountText(), separators()); }
 
     // Stores the display form of x, replacing the text (and so raising the change event inside
     // this call) only when it differs from what stands there. No range check, no clamping.
     void setValue(Amount x) {
         std::string form = FormatAmount(x, decimals(), separators());
-        if (form != text())
-            replaceText(form);
+        if (form != amountText())
+            replaceAmountText(form);
     }
 
 protected:
     // Replaces the whole text as a program write: the change event is raised, the key-up is not.
-    virtual void replaceText(const std::string& text) = 0;
+    virtual void replaceAmountText(const std::string& text) = 0;
 };
 
 } // namespace tutarix

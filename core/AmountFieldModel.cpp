@@ -42,7 +42,7 @@ void AmountFieldModel::loseFocus() {
     change(tidy, tidy.size());
 }
 
-void AmountFieldModel::replaceText(const std::string& text) {
+void AmountFieldModel::replaceAmountText(const std::string& text) {
     selected_ = false;
     change(text, text.size());
 }

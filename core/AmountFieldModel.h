@@ -16,7 +16,8 @@ public:
 
     AmountFieldModel(int decimals, bool readOnly, Separators separators);
 
-    std::string text() const override { return text_; }
+    const std::string& text() const { return text_; }
+    std::string amountText() const override { return text_; }
     int decimals() const override { return decimals_; }
     bool isReadOnly() const override { return readOnly_; }
     const Separators& separators() const override { return separators_; }
@@ -37,7 +38,7 @@ public:
     void loseFocus();
 
 protected:
-    void replaceText(const std::string& text) override;
+    void replaceAmountText(const std::string& text) override;
 
 private:
     void change(const std::string& text, std::size_t caret);

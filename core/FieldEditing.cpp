@@ -1,0 +1,220 @@
+#include "core/FieldEditing.h"
+
+#include "core/ConversionError.h"
+
+namespace tutarix {
+
+namespace {
+
+constexpr int FixedDecimals = 2;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isReadable(const std::string& text, const Separators& s) {
+    try {
+        ReadAmount(text, s);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+// The state with [from, to) replaced by `insert` and the caret right after it.
+EditState replaced(const EditState& state, std::size_t from, std::size_t to,
+                   std::string_view insert) {
+    EditState next;
+    next.text = state.text.substr(0, from);
+    next.text += insert;
+    next.text += state.text.substr(to);
+    next.caret = next.selectionStart = next.selectionEnd = from + insert.size();
+    return next;
+}
+
+std::size_t mantissaStart(const std::string& text) {
+    return !text.empty() && text[0] == '-';
+}
+
+std::size_t exponentAt(const std::string& text) {
+    return text.find_first_of("Ee");
+}
+
+// The number of decimals of a text, and where they start (npos without a separator).
+struct Fraction {
+    std::size_t start = std::string::npos;
+    std::size_t digits = 0;
+};
+
+Fraction fractionOf(const std::string& text, const Separators& s) {
+    Fraction f;
+    const std::size_t at = text.find(s.decimal);
+    if (at == std::string::npos)
+        return f;
+    f.start = at + s.decimal.size();
+    for (std::size_t i = f.start; i < text.size() && isDigit(text[i]); ++i)
+        ++f.digits;
+    return f;
+}
+
+// A digit typed after a lone leading zero takes its place: "0" and 5 give "5", not "05".
+void dropLeadingZero(EditState& state) {
+    const std::size_t m = mantissaStart(state.text);
+    if (state.text.size() > m + 1 && state.text[m] == '0' && isDigit(state.text[m + 1])) {
+        state.text.erase(m, 1);
+        if (state.caret > m)
+            state.caret = state.selectionStart = state.selectionEnd = state.caret - 1;
+    }
+}
+
+std::optional<EditState> toggledSign(const EditState& state) {
+    EditState next = state;
+    const auto shift = [&](std::size_t& at, bool grow) {
+        at = grow ? at + 1 : at == 0 ? 0 : at - 1;
+    };
+    const bool negative = mantissaStart(state.text) == 1;
+    if (negative)
+        next.text.erase(0, 1);
+    else
+        next.text.insert(0, 1, '-');
+    shift(next.caret, !negative);
+    shift(next.selectionStart, !negative);
+    shift(next.selectionEnd, !negative);
+    return next;
+}
+
+std::optional<EditState> typedOverSeparator(const EditState& state, std::string_view character,
+                                            const Separators& s) {
+    // The selection holds the decimal separator of a two-decimal field: the separator stays,
+    // with two zero decimals, right after what is typed.
+    EditState next = replaced(state, state.selectionStart, state.text.size(), character);
+    if (character != s.decimal) {
+        next.text += s.decimal;
+        next.text += std::string(FixedDecimals, '0');
+    } else {
+        next.text += std::string(FixedDecimals, '0');
+    }
+    return next;
+}
+
+} // namespace
+
+std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
+                                       int decimals, const Separators& s) {
+    if (character == "-")
+        return toggledSign(state);
+
+    const bool digit = character.size() == 1 && isDigit(character[0]);
+    const bool separator = character == s.decimal;
+    const bool exponent = character == "E" || character == "e";
+    if (!digit && !separator && !exponent)
+        return std::nullopt;
+
+    const std::size_t from = state.hasSelection() ? state.selectionStart : state.caret;
+    const std::size_t to = state.hasSelection() ? state.selectionEnd : state.caret;
+    const std::string_view selected = std::string_view(state.text).substr(from, to - from);
+    const std::string_view kept = std::string_view(state.text).substr(0, from);
+    const std::string_view rest = std::string_view(state.text).substr(to);
+
+    if (separator && (kept.find(s.decimal) != std::string_view::npos ||
+                      rest.find(s.decimal) != std::string_view::npos))
+        return std::nullopt;
+    if (exponent && (kept.find_first_of("Ee") != std::string_view::npos ||
+                     rest.find_first_of("Ee") != std::string_view::npos))
+        return std::nullopt;
+
+    EditState next;
+    if (decimals == FixedDecimals && !exponent &&
+        selected.find(s.decimal) != std::string_view::npos) {
+        next = *typedOverSeparator(state, character, s);
+    } else {
+        next = replaced(state, from, to, character);
+    }
+    if (separator && next.caret == mantissaStart(next.text) + character.size()) {
+        // A separator typed first gets its zero: ",5" is typed as "0,5".
+        next = replaced(next, next.caret - character.size(), next.caret - character.size(), "0");
+        next.caret = next.selectionStart = next.selectionEnd = next.caret + character.size();
+    }
+    if (digit)
+        dropLeadingZero(next);
+
+    if (decimals == FixedDecimals) {
+        const Fraction f = fractionOf(next.text, s);
+        if (f.digits > FixedDecimals) {
+            // Among full decimals a digit overwrites the one after the caret, if there is one.
+            const std::size_t after = next.caret;
+            if (!digit || after >= f.start + f.digits || !isDigit(next.text[after]))
+                return std::nullopt;
+            next.text.erase(after, 1);
+        }
+    }
+    if (!isReadable(next.text, s))
+        return std::nullopt;
+    return next;
+}
+
+std::optional<EditState> EraseCharacter(const EditState& state, bool forward, const Separators& s) {
+    EditState next;
+    if (state.hasSelection()) {
+        next = replaced(state, state.selectionStart, state.selectionEnd, "");
+    } else {
+        const std::string_view text = state.text;
+        std::size_t from = state.caret;
+        std::size_t to = state.caret;
+        // One step over a separator of one or more bytes, or over one byte.
+        const auto stepBack = [&](std::size_t at) {
+            for (const std::string& sep : {s.thousands, s.decimal}) {
+                if (!sep.empty() && at >= sep.size() &&
+                    text.substr(at - sep.size(), sep.size()) == sep)
+                    return at - sep.size();
+            }
+            return at - 1;
+        };
+        const auto stepForward = [&](std::size_t at) {
+            for (const std::string& sep : {s.thousands, s.decimal}) {
+                if (!sep.empty() && text.substr(at).starts_with(sep))
+                    return at + sep.size();
+            }
+            return at + 1;
+        };
+        const auto isThousandsBefore = [&](std::size_t at) {
+            return !s.thousands.empty() && at >= s.thousands.size() &&
+                   text.substr(at - s.thousands.size(), s.thousands.size()) == s.thousands;
+        };
+        if (forward) {
+            if (to >= text.size())
+                return state;
+            if (text.substr(to).starts_with(s.thousands) && !s.thousands.empty())
+                from = to = to + s.thousands.size();
+            if (to >= text.size())
+                return state;
+            to = stepForward(to);
+        } else {
+            if (from == 0)
+                return state;
+            if (isThousandsBefore(from))
+                from = to = from - s.thousands.size();
+            if (from == 0)
+                return state;
+            from = stepBack(from);
+        }
+        next = replaced(state, from, to, "");
+    }
+    if (!isReadable(next.text, s))
+        return std::nullopt;
+    return next;
+}
+
+std::string WithoutThousands(std::string_view text, const Separators& s) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!s.thousands.empty() && text.substr(i).starts_with(s.thousands)) {
+            i += s.thousands.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+} // namespace tutarix

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/AmountText.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tutarix {
+
+// A field's text with its selection [selectionStart, selectionEnd) and caret, as UTF-8 byte
+// offsets; an empty selection has start == end.
+struct EditState {
+    std::string text;
+    std::size_t selectionStart = 0;
+    std::size_t selectionEnd = 0;
+    std::size_t caret = 0;
+
+    bool hasSelection() const { return selectionStart != selectionEnd; }
+    friend bool operator==(const EditState&, const EditState&) = default;
+};
+
+// The editing rules of an amount field. Each gives the state after the user's key, or nothing
+// when the key is refused (the field beeps and changes nothing). Whatever they accept still
+// reads as an amount, so a field never holds a text that cannot be read.
+//
+// Typed characters: digits, the decimal separator (one at most), "E" or "e" (one exponent) and
+// "-", which toggles the sign of the number. A field of two decimals never takes a third: a
+// digit typed among full decimals overwrites the next one, and a digit typed over a selection
+// that holds the decimal separator keeps the separator with two zero decimals after it.
+std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
+                                       int decimals, const Separators& s);
+
+// Backspace (forward false) and Delete. Erasing a thousands separator erases the digit beyond it,
+// since the separator would come back at the next regrouping. Unchanged when there is nothing to
+// erase.
+std::optional<EditState> EraseCharacter(const EditState& state, bool forward, const Separators& s);
+
+// What cut and copy put on the clipboard: the text without its thousands separators.
+std::string WithoutThousands(std::string_view text, const Separators& s);
+
+} // namespace tutarix
