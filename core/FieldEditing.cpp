@@ -36,10 +36,6 @@ std::size_t mantissaStart(const std::string& text) {
     return !text.empty() && text[0] == '-';
 }
 
-std::size_t exponentAt(const std::string& text) {
-    return text.find_first_of("Ee");
-}
-
 // The number of decimals of a text, and where they start (npos without a separator).
 struct Fraction {
     std::size_t start = std::string::npos;
@@ -116,9 +112,16 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     const std::string_view kept = std::string_view(state.text).substr(0, from);
     const std::string_view rest = std::string_view(state.text).substr(to);
 
-    if (separator && (kept.find(s.decimal) != std::string_view::npos ||
-                      rest.find(s.decimal) != std::string_view::npos))
+    if (separator && kept.find(s.decimal) != std::string_view::npos)
         return std::nullopt;
+    if (const std::size_t at = rest.find(s.decimal); separator && at != std::string_view::npos) {
+        if (state.hasSelection())
+            return std::nullopt;
+        // Typed before the separator that is there, it moves the caret to the decimals.
+        EditState next = state;
+        next.caret = next.selectionStart = next.selectionEnd = to + at + s.decimal.size();
+        return next;
+    }
     if (exponent && (kept.find_first_of("Ee") != std::string_view::npos ||
                      rest.find_first_of("Ee") != std::string_view::npos))
         return std::nullopt;

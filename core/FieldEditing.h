@@ -25,8 +25,9 @@ struct EditState {
 // when the key is refused (the field beeps and changes nothing). Whatever they accept still
 // reads as an amount, so a field never holds a text that cannot be read.
 //
-// Typed characters: digits, the decimal separator (one at most), "E" or "e" (one exponent) and
-// "-", which toggles the sign of the number. A field of two decimals never takes a third: a
+// Typed characters: digits, the decimal separator (one at most: typed before the one there, it
+// moves the caret past it), "E" or "e" (one exponent) and "-", which toggles the sign of the
+// number. A field of two decimals never takes a third: a
 // digit typed among full decimals overwrites the next one, and a digit typed over a selection
 // that holds the decimal separator keeps the separator with two zero decimals after it.
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/AmountText.h"
+
+#include <QLocale>
+
+namespace tutarix {
+
+// The decimal and thousands separators of a locale, made to differ: where the locale has no
+// grouping mark, or the same mark as its decimal separator, "." or "," stands in.
+Separators LocaleSeparators(const QLocale& locale);
+
+} // namespace tutarix

@@ -1,0 +1,51 @@
+#include "ui/TLabel.h"
+
+#include <QStringDecoder>
+
+namespace tutarix {
+
+namespace {
+
+QString withoutAccelerators(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&')
+                shown += caption[++i];
+            continue;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setWordWrap(true);
+}
+
+void TLabel::setCaption(const QString& caption) {
+    setText(withoutAccelerators(caption));
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void TLabel::setCaption(const std::string& words) {
+    static QStringDecoder windows1254("windows-1254");
+    setCaption(windows1254.decode(QByteArrayView(words.data(), qsizetype(words.size()))));
+}
+
+void TLabel::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    setWordWrap(!autoSize);
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+} // namespace tutarix
