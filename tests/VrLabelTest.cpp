@@ -1,0 +1,189 @@
+#include "ui/AppFonts.h"
+#include "ui/TVrLabel.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+
+namespace tutarix {
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor Grey(128, 128, 128);
+
+// Plain pixels, so every pixel of the caption is exactly one of the drawing colours.
+QFont crispHeading() {
+    QFont font = AppFonts::heading();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// Where the caption's glyphs fall when its text box has its top-left corner at `origin`.
+class GlyphMask {
+public:
+    GlyphMask(const QString& caption, const QFont& font, QPoint origin, QSize area)
+        : m_image(area + QSize(2 * Pad, 2 * Pad), QImage::Format_RGB32) {
+        m_image.fill(Qt::black);
+        QPainter painter(&m_image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        const QPoint baseline = origin + QPoint(Pad, Pad + QFontMetrics(font).ascent());
+        painter.drawText(baseline, caption);
+    }
+
+    bool at(QPoint p) const {
+        const QPoint q = p + QPoint(Pad, Pad);
+        return m_image.rect().contains(q) && m_image.pixel(q) == qRgb(255, 255, 255);
+    }
+
+private:
+    static constexpr int Pad = 2;
+    QImage m_image;
+};
+
+} // namespace
+
+class VrLabelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsCaptionRaised_data();
+    void drawsCaptionRaised();
+    void autoSizeKeepsCornerAndFitsCaption();
+    void clickedByLeftClickOnTheBox_data();
+    void clickedByLeftClickOnTheBox();
+    void captionIsAccessibleName();
+};
+
+void VrLabelTest::drawsCaptionRaised_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("autoSize");
+
+    QTest::newRow("column heading") << QStringLiteral("YTL") << QSize(100, 25) << false;
+    QTest::newRow("odd free space") << QStringLiteral("TL") << QSize(101, 26) << false;
+    QTest::newRow("wider than the box keeps 2 px left")
+        << QStringLiteral("Mal / Hizmet Fiyatı") << QSize(60, 26) << false;
+    QTest::newRow("auto-sized row caption")
+        << QStringLiteral("Ödenen Miktar") << QSize(126, 26) << true;
+}
+
+void VrLabelTest::drawsCaptionRaised() {
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(bool, autoSize);
+
+    TVrLabel label(caption);
+    label.setFont(crispHeading());
+    label.setFontColor(Navy);
+    label.resize(size);
+    label.setAutoSize(autoSize);
+
+    const QFontMetrics metrics(label.font());
+    const QSize text(metrics.horizontalAdvance(caption), metrics.height());
+    const QPoint origin(std::max(2, (label.width() - text.width()) / 2),
+                        (label.height() - text.height()) / 2);
+    QCOMPARE(label.textPosition(), origin);
+
+    const QColor face = label.palette().color(QPalette::Button);
+    const GlyphMask mask(caption, label.font(), origin, label.size());
+    const QImage shown = label.grab().toImage();
+    QCOMPARE(shown.size(), label.size());
+
+    int captionPixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint p(x, y);
+            QColor expected = face;
+            if (mask.at(p))
+                expected = Navy;
+            else if (mask.at(p + QPoint(1, 1)))
+                expected = Qt::white;
+            else if (mask.at(p - QPoint(1, 1)))
+                expected = Grey;
+            if (expected == Navy)
+                ++captionPixels;
+            if (QColor(shown.pixel(p)) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QColor(shown.pixel(p)).name(), expected.name())));
+        }
+    }
+    QVERIFY(captionPixels > 0);
+}
+
+void VrLabelTest::autoSizeKeepsCornerAndFitsCaption() {
+    QWidget window;
+    TVrLabel label(QStringLiteral("Kalan Bakiye"), &window);
+    label.setGeometry(19, 381, 112, 26);
+    label.setFont(AppFonts::heading());
+
+    const auto fitted = [&label] {
+        const QFontMetrics metrics(label.font());
+        return QRect(19, 381, metrics.horizontalAdvance(label.caption()) + 4, metrics.height() + 4);
+    };
+
+    QCOMPARE(label.geometry(), QRect(19, 381, 112, 26));
+    label.setAutoSize(true);
+    QCOMPARE(label.geometry(), fitted());
+
+    label.setCaption(QStringLiteral("Mal / Hizmet Fiyatı"));
+    QCOMPARE(label.geometry(), fitted());
+
+    QFont larger = label.font();
+    larger.setPixelSize(30);
+    label.setFont(larger);
+    QCOMPARE(label.geometry(), fitted());
+
+    const QRect kept = label.geometry();
+    label.setAutoSize(false);
+    label.setCaption(QStringLiteral("TL"));
+    QCOMPARE(label.geometry(), kept);
+}
+
+void VrLabelTest::clickedByLeftClickOnTheBox_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("left click") << Qt::LeftButton << QPoint(50, 12) << 1;
+    QTest::newRow("released at the edge") << Qt::LeftButton << QPoint(111, 25) << 1;
+    QTest::newRow("released beside the box") << Qt::LeftButton << QPoint(150, 12) << 0;
+    QTest::newRow("right click") << Qt::RightButton << QPoint(50, 12) << 0;
+}
+
+void VrLabelTest::clickedByLeftClickOnTheBox() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, release);
+    QFETCH(int, clicks);
+
+    QWidget window;
+    window.resize(200, 60);
+    TVrLabel label(QStringLiteral("Kalan Bakiye"), &window);
+    label.setGeometry(0, 0, 112, 26);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QSignalSpy spy(&label, &TVrLabel::clicked);
+    QTest::mousePress(window.windowHandle(), button, {}, QPoint(50, 12));
+    QTest::mouseRelease(window.windowHandle(), button, {}, release);
+    QCOMPARE(spy.count(), clicks);
+}
+
+void VrLabelTest::captionIsAccessibleName() {
+    TVrLabel label(QStringLiteral("Ödenen Miktar"));
+    QCOMPARE(label.accessibleName(), QStringLiteral("Ödenen Miktar"));
+    label.setCaption(QStringLiteral("Kalan Bakiye"));
+    QCOMPARE(label.accessibleName(), QStringLiteral("Kalan Bakiye"));
+}
+
+} // namespace tutarix
+
+QTEST_MAIN(tutarix::VrLabelTest)
+#include "VrLabelTest.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+namespace tutarix {
+
+class TVrBitmapList;
+
+// Shows one picture of a bitmap list, unscaled and centred on a filled box. A click on it is a
+// link, so the pointer is a hand over the whole box; it never takes the keyboard focus.
+class TVrBitmapImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int bitmapIndex READ bitmapIndex WRITE setBitmapIndex)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+
+public:
+    explicit TVrBitmapImage(QWidget* parent = nullptr);
+
+    TVrBitmapList* bitmapList() const { return m_list; }
+    void setBitmapList(TVrBitmapList* list);
+
+    int bitmapIndex() const { return m_index; }
+    void setBitmapIndex(int index);
+
+    // The fill around the picture; the palette's button face unless set.
+    QColor color() const;
+    void setColor(const QColor& color);
+
+    // The list's picture at the index, or a null image when the index selects none.
+    QImage picture() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPointer<TVrBitmapList> m_list;
+    QMetaObject::Connection m_listChanged;
+    int m_index = 0;
+    std::optional<QColor> m_color;
+    bool m_pressed = false;
+};
+
+} // namespace tutarix
