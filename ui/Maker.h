@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The maker's web site, named in the titles and opened by the banner. A reserved example domain,
 // so that no stranger's site is ever opened from the program.
 namespace tutarix::maker {
@@ -7,5 +9,10 @@ namespace tutarix::maker {
 inline constexpr char SiteName[] = "www.example.com";
 inline constexpr char SiteAddress[] = "https://www.example.com/";
 inline constexpr char SupportingSiteName[] = "www.example.org";
+
+// The application's title: the caption of the main window and of the error boxes.
+inline QString applicationTitle() {
+    return QString::fromLatin1(SiteName) + QStringLiteral(" (Tutarix)");
+}
 
 } // namespace tutarix::maker

@@ -1,0 +1,31 @@
+#include "ui/AppFonts.h"
+#include "ui/LocaleSeparators.h"
+#include "ui/Maker.h"
+#include "ui/TApplication.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QIcon>
+
+using namespace tutarix;
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    application.setTitle(maker::applicationTitle());
+    application.setWindowIcon(QIcon(QStringLiteral(":/tutarix.png")));
+    AppFonts::registerBundledFaces();
+
+    // The user's separators, read once: amounts keep this form for the life of the program.
+    const Separators separators = LocaleSeparators(QLocale::system());
+
+    TForm1 form1(separators);
+    Form1 = &form1;
+    TForm2 form2;
+    Form2 = &form2;
+
+    form1.show();
+    const int result = TApplication::exec();
+    Form1 = nullptr;
+    Form2 = nullptr;
+    return result;
+}

@@ -1,0 +1,144 @@
+#include "ui/Unit1.h"
+
+#include "ui/AppFonts.h"
+#include "ui/Maker.h"
+#include "ui/Unit2.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+namespace tutarix {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr QColor Navy(0, 0, 128);
+constexpr QColor Maroon(128, 0, 0);
+constexpr QColor Lime(0, 255, 0);
+constexpr QColor Black(0, 0, 0);
+constexpr QColor DarkGreen(0, 91, 0);
+
+void setTextColors(QWidget* widget, const QColor& text, const QColor& background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    if (background.isValid())
+        palette.setColor(QPalette::Base, background);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(const Separators& separators, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , separators_(separators) {
+    setWindowTitle(maker::applicationTitle());
+    setFont(AppFonts::window());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setFixedSize(755, 559);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    QGuiApplication::primaryScreen()->availableGeometry()));
+    layOut();
+    bindEvents();
+    PBNumEdit1->setFocus();
+    Timer1->start(1000);
+}
+
+void TForm1::layOut() {
+    const auto heading = [](TVrLabel* label, QRect box, QColor color, bool autoSize) {
+        label->setFont(AppFonts::heading());
+        label->setFontColor(color);
+        label->setGeometry(box);
+        label->setAutoSize(autoSize);
+    };
+    heading(VrLabel5, {480, 112, 100, 25}, Navy, false);
+    heading(VrLabel4, {224, 112, 100, 25}, Navy, false);
+    heading(VrLabel3, {19, 381, 112, 26}, DarkGreen, true);
+    heading(VrLabel2, {19, 261, 126, 26}, DarkGreen, true);
+    heading(VrLabel1, {19, 142, 157, 26}, DarkGreen, true);
+
+    VrBorder3->setGeometry(186, 383, 535, 105);
+    VrBorder2->setGeometry(186, 263, 535, 105);
+    VrBorder1->setGeometry(186, 144, 535, 105);
+
+    const auto field = [](TPBNumEdit* edit, QRect box, bool tl, bool readOnly) {
+        edit->setFont(AppFonts::amount());
+        if (tl)
+            setTextColors(edit, Lime, Black);
+        else
+            setTextColors(edit, Maroon, QColor());
+        edit->setDecimals(tl ? -1 : 2);
+        edit->setReadOnly(readOnly);
+        edit->setGeometry(box);
+    };
+    field(PBNumEdit6, {208, 399, 145, 24}, true, true);
+    field(PBNumEdit5, {480, 399, 113, 24}, false, true);
+    field(PBNumEdit4, {480, 279, 113, 24}, false, false);
+    field(PBNumEdit3, {208, 279, 145, 24}, true, false);
+    field(PBNumEdit2, {480, 160, 113, 24}, false, false);
+    field(PBNumEdit1, {208, 160, 145, 24}, true, false);
+    setTabOrder(PBNumEdit1, PBNumEdit2);
+    setTabOrder(PBNumEdit2, PBNumEdit3);
+    setTabOrder(PBNumEdit3, PBNumEdit4);
+    setTabOrder(PBNumEdit4, PBNumEdit6);
+    setTabOrder(PBNumEdit6, PBNumEdit5);
+
+    const auto words = [](TLabel* label, QRect box, QColor color) {
+        setTextColors(label, color, QColor());
+        label->setGeometry(box);
+        label->setCaption(QStringLiteral("."));
+    };
+    words(Label9, {480, 431, 209, 41}, Maroon);
+    words(Label7, {211, 311, 206, 41}, Navy);
+    words(Label5, {480, 311, 209, 41}, Maroon);
+    words(Label4, {211, 192, 206, 41}, Navy);
+    words(Label3, {480, 192, 209, 41}, Maroon);
+    words(Label11, {211, 431, 206, 41}, Navy);
+
+    VrShadowButton1->setGeometry(608, 512, 110, 30);
+    VrShadowButton2->setGeometry(496, 512, 110, 30);
+
+    VrBitmapList1->append(QImage(QStringLiteral(":/banner.bmp")));
+    VrBitmapImage1->setBitmapList(VrBitmapList1);
+    VrBitmapImage1->setBitmapIndex(1);
+    VrBitmapImage1->setGeometry(0, 0, width(), 97);
+}
+
+void TForm1::bindEvents() {
+    connect(PBNumEdit1, &TPBNumEdit::changed, this, &TForm1::PBNumEdit1Change);
+    connect(PBNumEdit2, &TPBNumEdit::keyReleased, this, &TForm1::PBNumEdit2KeyUp);
+    connect(PBNumEdit3, &TPBNumEdit::changed, this, &TForm1::PBNumEdit3Change);
+    connect(PBNumEdit4, &TPBNumEdit::keyReleased, this, &TForm1::PBNumEdit4KeyUp);
+    connect(VrLabel3, &TVrLabel::clicked, this, &TForm1::VrLabel3Click);
+    connect(VrShadowButton1, &TVrShadowButton::clicked, this, &TForm1::VrShadowButton1Click);
+    connect(VrBitmapImage1, &TVrBitmapImage::clicked, this, &TForm1::VrBitmapImage1Click);
+    connect(VrShadowButton2, &TVrShadowButton::clicked, this, &TForm1::VrShadowButton2Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::VrShadowButton1Click() {
+    close();
+}
+
+// The desktop opens the maker's site in the default browser; whether it could is not our concern.
+void TForm1::VrBitmapImage1Click() {
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(maker::SiteAddress)));
+}
+
+void TForm1::VrShadowButton2Click() {
+    if (Form2)
+        Form2->exec();
+}
+
+void TForm1::Timer1Timer() {
+    VrBitmapImage1->setBitmapIndex(0);
+}
+
+} // namespace tutarix

@@ -1,0 +1,72 @@
+#include "ui/Unit2.h"
+
+#include "ui/AppFonts.h"
+#include "ui/Maker.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+
+namespace tutarix {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+void setLimeOnBlack(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , GroupBox1(new TGroupBox(u' ' + QString::fromLatin1(maker::SiteName) + u' ', VrBlotter1)) {
+    setWindowTitle(QStringLiteral("Tutarix [Hakkında]"));
+    setFont(AppFonts::window());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setFixedSize(444, 425);
+    // Centred the first time; a hidden window keeps its place for the next showing.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    QGuiApplication::primaryScreen()->availableGeometry()));
+
+    VrBorder1->setGeometry(16, 16, 417, 393);
+    VrBlotter1->setGeometry(32, 32, 385, 361);
+    VrAnalogClock1->setGeometry(16, 16, 121, 121);
+    GroupBox1->setGeometry(40, 192, 305, 113);
+    setLimeOnBlack(GroupBox1);
+
+    const auto line = [](TLabel* label, QPoint at, const QString& caption) {
+        setLimeOnBlack(label);
+        label->move(at);
+        label->setAutoSize(true);
+        label->setCaption(caption);
+    };
+    line(Label2, {72, 152}, QStringLiteral("Tutarix Velmaran nin Hediyesidir"));
+    line(Label3, {94, 36}, QStringLiteral("Designed by Velmaran"));
+    // "&&" shows one "&": a single one would mark an accelerator.
+    line(Label4, {54, 68},
+         QStringLiteral("Supported by ") + QString::fromLatin1(maker::SiteName) +
+             QStringLiteral("  &&  ") + QString::fromLatin1(maker::SupportingSiteName));
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace tutarix
