@@ -51,6 +51,14 @@ TForm1::TForm1(const Separators& separators, QWidget* parent)
     Timer1->start(1000);
 }
 
+// Being destroyed closes the window, which moves the focus out of a field; the field's tidying
+// must not reach the handlers of a window that is going away.
+TForm1::~TForm1() {
+    for (TPBNumEdit* field :
+         {PBNumEdit1, PBNumEdit2, PBNumEdit3, PBNumEdit4, PBNumEdit5, PBNumEdit6})
+        field->disconnect(this);
+}
+
 void TForm1::layOut() {
     const auto heading = [](TVrLabel* label, QRect box, QColor color, bool autoSize) {
         label->setFont(AppFonts::heading());

@@ -22,6 +22,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(const Separators& separators, QWidget* parent = nullptr);
+    ~TForm1() override;
 
 private:
     const Separators separators_;
