@@ -8,8 +8,9 @@ cmake --preset release
 cmake --build --preset release
 
 program=build/release/app/tutarix
-if [ ! -x "$program" ]; then
-    echo "The core is built; the window of the program does not exist yet."
-    exit 0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Tutarix is built ($program), but there is no display to show its window on." >&2
+    echo "Run this command again from a desktop session (or over 'ssh -X')." >&2
+    exit 1
 fi
 exec "$program"

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev fonts-liberation2 fonts-wine
+    xvfb xauth openbox xdotool
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
 )
 
