@@ -64,7 +64,7 @@ private slots:
     void cleanup() { form.reset(); }
 
     void startsWithTheTlPriceSelectedAndNothingConverted() {
-        QCOMPARE(form->windowTitle(), QString("www.example.com (Tutarix)"));
+        QCOMPARE(form->windowTitle(), QString("example.com (Tutarix)"));
         QCOMPARE(form->size(), QSize(755, 559));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(form->PBNumEdit1->hasFocus());
@@ -182,7 +182,7 @@ private slots:
         QTest::keyClicks(form->PBNumEdit1, "1E2");
         QVERIFY(errors.isEmpty());
         QTest::keyClick(form->PBNumEdit1, '4');
-        QCOMPARE(errors, QStringList({"www.example.com (Tutarix) | '1e+18' is beyond the range "
+        QCOMPARE(errors, QStringList({"example.com (Tutarix) | '1e+18' is beyond the range "
                                       "of the YTL words."}));
         QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "0,00", "100"}));
         QCOMPARE(form->Label3->text(), QString("Sifir"));

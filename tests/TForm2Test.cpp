@@ -61,10 +61,9 @@ private slots:
         QCOMPARE(form2->Label2->mapTo(form2.get(), QPoint(0, 0)), QPoint(104, 184));
         QCOMPARE(form2->Label3->mapTo(form2.get(), QPoint(0, 0)), QPoint(166, 260));
         QCOMPARE(form2->Label4->mapTo(form2.get(), QPoint(0, 0)), QPoint(126, 292));
-        QCOMPARE(form2->GroupBox1->caption(), QString(" www.example.com "));
+        QCOMPARE(form2->GroupBox1->caption(), QString(" example.com "));
         QCOMPARE(form2->Label2->text(), QString("Tutarix Velmaran nin Hediyesidir"));
-        QCOMPARE(form2->Label4->text(),
-                 QString("Supported by www.example.com  &  www.example.org"));
+        QCOMPARE(form2->Label4->text(), QString("Supported by example.com  &  example.org"));
     }
 
     void shownModallyAndAlwaysTheSameWindow() {

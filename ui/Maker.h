@@ -6,9 +6,9 @@
 // so that no stranger's site is ever opened from the program.
 namespace tutarix::maker {
 
-inline constexpr char SiteName[] = "www.example.com";
-inline constexpr char SiteAddress[] = "https://www.example.com/";
-inline constexpr char SupportingSiteName[] = "www.example.org";
+inline constexpr char SiteName[] = "example.com";
+inline constexpr char SiteAddress[] = "https://example.com/";
+inline constexpr char SupportingSiteName[] = "example.org";
 
 // The application's title: the caption of the main window and of the error boxes.
 inline QString applicationTitle() {

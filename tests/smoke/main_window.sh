@@ -5,7 +5,7 @@
 set -euo pipefail
 
 program=$1
-title="www.example.com (Tutarix)"
+title="example.com (Tutarix)"
 
 if [ -z "${TUTARIX_IN_XVFB:-}" ]; then
     export TUTARIX_IN_XVFB=1
