@@ -3,6 +3,7 @@
 
 #include "QtTestMain.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QSignalSpy>
 
@@ -244,6 +245,47 @@ private slots:
 
         // A TL field is lime on black, a YTL field maroon on the window colour.
         QCOMPARE(at(208 + 20, 160 + 12), black);
+    }
+
+    void everyControlTellsAScreenReaderWhatItShows() {
+        QTest::keyClicks(form->PBNumEdit1, "1500000");
+        const auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        const auto value = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
+        };
+        QCOMPARE(name(form->PBNumEdit1), QString("Mal / Hizmet Fiyatı TL"));
+        QCOMPARE(value(form->PBNumEdit1), QString("1.500.000"));
+        QCOMPARE(name(form->PBNumEdit5), QString("Kalan Bakiye YTL"));
+        QCOMPARE(value(form->PBNumEdit5), QString("1,50"));
+        QCOMPARE(name(form->Label4), words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(name(form->VrLabel3), QString("Kalan Bakiye"));
+        QCOMPARE(name(form->VrShadowButton2), words("Hakkında"));
+    }
+
+    void errorTextEndsWithAFullStopAfterALetterOrDigit_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "not a value"
+                                << "not a value.";
+        QTest::newRow("digit") << "1E18"
+                               << "1E18.";
+        QTest::newRow("quote") << "'abc'"
+                               << "'abc'";
+        QTest::newRow("full stop") << "done."
+                                   << "done.";
+        QTest::newRow("bracket") << "(x)"
+                                 << "(x)";
+        QTest::newRow("Turkish letter") << words("Krş") << words("Krş.");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void errorTextEndsWithAFullStopAfterALetterOrDigit() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(TApplication::errorText(message), shown);
     }
 
     void heldButtonMovesItsFace() {

@@ -76,7 +76,10 @@ void TForm1::layOut() {
     VrBorder2->setGeometry(186, 263, 535, 105);
     VrBorder1->setGeometry(186, 144, 535, 105);
 
-    const auto field = [](TPBNumEdit* edit, QRect box, bool tl, bool readOnly) {
+    const auto field = [](TPBNumEdit* edit, QRect box, bool tl, bool readOnly, TVrLabel* row) {
+        // A screen reader names the field by its row and currency, and reads its text.
+        edit->setAccessibleName(row->caption() +
+                                (tl ? QStringLiteral(" TL") : QStringLiteral(" YTL")));
         edit->setFont(AppFonts::amount());
         if (tl)
             setTextColors(edit, Lime, Black);
@@ -86,12 +89,12 @@ void TForm1::layOut() {
         edit->setReadOnly(readOnly);
         edit->setGeometry(box);
     };
-    field(PBNumEdit6, {208, 399, 145, 24}, true, true);
-    field(PBNumEdit5, {480, 399, 113, 24}, false, true);
-    field(PBNumEdit4, {480, 279, 113, 24}, false, false);
-    field(PBNumEdit3, {208, 279, 145, 24}, true, false);
-    field(PBNumEdit2, {480, 160, 113, 24}, false, false);
-    field(PBNumEdit1, {208, 160, 145, 24}, true, false);
+    field(PBNumEdit6, {208, 399, 145, 24}, true, true, VrLabel3);
+    field(PBNumEdit5, {480, 399, 113, 24}, false, true, VrLabel3);
+    field(PBNumEdit4, {480, 279, 113, 24}, false, false, VrLabel2);
+    field(PBNumEdit3, {208, 279, 145, 24}, true, false, VrLabel2);
+    field(PBNumEdit2, {480, 160, 113, 24}, false, false, VrLabel1);
+    field(PBNumEdit1, {208, 160, 145, 24}, true, false, VrLabel1);
     setTabOrder(PBNumEdit1, PBNumEdit2);
     setTabOrder(PBNumEdit2, PBNumEdit3);
     setTabOrder(PBNumEdit3, PBNumEdit4);
