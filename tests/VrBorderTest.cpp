@@ -1,3 +1,4 @@
+#include "Backdrop.h"
 #include "ui/TVrBorder.h"
 #include "ui/TVrLabel.h"
 
@@ -13,24 +14,9 @@ const QColor Lime(0, 255, 0);
 const QColor Green(0, 128, 0);
 const QColor Behind(255, 0, 255);
 
+// A 30 x 20 border at (5, 5) of a magenta window.
 const QPoint BorderAt(5, 5);
 const QSize BorderSize(30, 20);
-
-// A magenta window with a 30 x 20 border at (5, 5), so that whatever the border leaves alone
-// shows magenta.
-class Backdrop : public QWidget {
-public:
-    Backdrop() {
-        resize(40, 30);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, Behind);
-        setPalette(colours);
-        setAutoFillBackground(true);
-        border.setGeometry(QRect(BorderAt, BorderSize));
-    }
-
-    TVrBorder border{this};
-};
 
 } // namespace
 
@@ -80,9 +66,10 @@ void VrBorderTest::drawsOnlyItsFrame() {
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
 
-    Backdrop window;
-    const QImage shown = window.grab().toImage();
-    QCOMPARE(QColor(shown.pixel(BorderAt + point)), colour);
+    Backdrop window(Behind, {40, 30});
+    TVrBorder border(&window);
+    border.setGeometry(QRect(BorderAt, BorderSize));
+    QCOMPARE(QColor(window.shown().pixel(BorderAt + point)), colour);
 }
 
 void VrBorderTest::clicksReachTheWidgetsUnderneath_data() {
@@ -96,10 +83,12 @@ void VrBorderTest::clicksReachTheWidgetsUnderneath_data() {
 void VrBorderTest::clicksReachTheWidgetsUnderneath() {
     QFETCH(QPoint, point);
 
-    Backdrop window;
+    Backdrop window(Behind, {40, 30});
     TVrLabel under(QStringLiteral("Kalan Bakiye"), &window);
-    under.setGeometry(window.border.geometry());
-    window.border.raise();
+    under.setGeometry(QRect(BorderAt, BorderSize));
+    // Made last, so it lies on top.
+    TVrBorder border(&window);
+    border.setGeometry(QRect(BorderAt, BorderSize));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

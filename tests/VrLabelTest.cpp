@@ -23,28 +23,25 @@ QFont crispHeading() {
     return font;
 }
 
-// Where the caption's glyphs fall when its text box has its top-left corner at `origin`.
-class GlyphMask {
-public:
-    GlyphMask(const QString& caption, const QFont& font, QPoint origin, QSize area)
-        : m_image(area + QSize(2 * Pad, 2 * Pad), QImage::Format_RGB32) {
-        m_image.fill(Qt::black);
-        QPainter painter(&m_image);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        const QPoint baseline = origin + QPoint(Pad, Pad + QFontMetrics(font).ascent());
-        painter.drawText(baseline, caption);
-    }
+constexpr int MaskPad = 2;
 
-    bool at(QPoint p) const {
-        const QPoint q = p + QPoint(Pad, Pad);
-        return m_image.rect().contains(q) && m_image.pixel(q) == qRgb(255, 255, 255);
-    }
+// Where the caption's glyphs fall when its text box has its top-left corner at `origin`: white
+// on black, with a margin of MaskPad pixels around the box.
+QImage glyphMask(const QString& caption, const QFont& font, QPoint origin, QSize box) {
+    QImage mask(box + QSize(2 * MaskPad, 2 * MaskPad), QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    QPainter painter(&mask);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QPoint baseline = origin + QPoint(MaskPad, MaskPad + QFontMetrics(font).ascent());
+    painter.drawText(baseline, caption);
+    return mask;
+}
 
-private:
-    static constexpr int Pad = 2;
-    QImage m_image;
-};
+bool inked(const QImage& mask, QPoint p) {
+    const QPoint q = p + QPoint(MaskPad, MaskPad);
+    return mask.rect().contains(q) && mask.pixel(q) == qRgb(255, 255, 255);
+}
 
 } // namespace
 
@@ -91,7 +88,7 @@ void VrLabelTest::drawsCaptionRaised() {
     QCOMPARE(label.textPosition(), origin);
 
     const QColor face = label.palette().color(QPalette::Button);
-    const GlyphMask mask(caption, label.font(), origin, label.size());
+    const QImage mask = glyphMask(caption, label.font(), origin, label.size());
     const QImage shown = label.grab().toImage();
     QCOMPARE(shown.size(), label.size());
 
@@ -100,11 +97,11 @@ void VrLabelTest::drawsCaptionRaised() {
         for (int x = 0; x < shown.width(); ++x) {
             const QPoint p(x, y);
             QColor expected = face;
-            if (mask.at(p))
+            if (inked(mask, p))
                 expected = Navy;
-            else if (mask.at(p + QPoint(1, 1)))
+            else if (inked(mask, p + QPoint(1, 1)))
                 expected = Qt::white;
-            else if (mask.at(p - QPoint(1, 1)))
+            else if (inked(mask, p - QPoint(1, 1)))
                 expected = Grey;
             if (expected == Navy)
                 ++captionPixels;

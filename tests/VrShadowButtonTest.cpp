@@ -1,3 +1,4 @@
+#include "Backdrop.h"
 #include "ui/AppFonts.h"
 #include "ui/TVrShadowButton.h"
 
@@ -15,48 +16,45 @@ enum class Look { Face, Outline, Shadow, Parent };
 const QColor Behind(255, 0, 255);
 const QPoint ButtonAt(10, 10);
 
-// A magenta window holding a 110 x 30 button at (10, 10) and an edit field.
-class Backdrop : public QWidget {
-public:
-    Backdrop() {
-        resize(160, 80);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, Behind);
-        setPalette(colours);
-        setAutoFillBackground(true);
-        QFont font = AppFonts::window();
-        font.setStyleStrategy(QFont::NoAntialias);
-        button.setFont(font);
-        button.setGeometry(QRect(ButtonAt, QSize(110, 30)));
-        edit.setGeometry(10, 50, 100, 24);
+// A 110 x 30 button at (10, 10) of a magenta window, in the window font without antialiasing
+// so that the caption's pixels are pure white.
+void placeButton(TVrShadowButton& button) {
+    QFont font = AppFonts::window();
+    font.setStyleStrategy(QFont::NoAntialias);
+    button.setFont(font);
+    button.setGeometry(QRect(ButtonAt, QSize(110, 30)));
+}
+
+// Mouse actions through the window, at points in the button's coordinates.
+void press(QWidget& window, QPoint p) {
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, ButtonAt + p);
+}
+
+void move(QWidget& window, QPoint p) {
+    QTest::mouseMove(window.windowHandle(), ButtonAt + p);
+}
+
+void release(QWidget& window, QPoint p) {
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, ButtonAt + p);
+}
+
+QColor shownAt(Backdrop& window, QPoint p) {
+    return QColor(window.shown().pixel(ButtonAt + p));
+}
+
+QColor colourOf(Look look, const TVrShadowButton& button) {
+    switch (look) {
+    case Look::Face:
+        return Qt::black;
+    case Look::Outline:
+        return QColor(0, 255, 0);
+    case Look::Shadow:
+        return QColor(button.palette().color(QPalette::Dark).rgb());
+    case Look::Parent:
+        break;
     }
-
-    QWindow* handle() { return windowHandle(); }
-
-    // Mouse actions at points in the button's coordinates.
-    void press(QPoint p) { QTest::mousePress(handle(), Qt::LeftButton, {}, ButtonAt + p); }
-    void move(QPoint p) { QTest::mouseMove(handle(), ButtonAt + p); }
-    void release(QPoint p) { QTest::mouseRelease(handle(), Qt::LeftButton, {}, ButtonAt + p); }
-
-    QColor shownAt(QPoint p) { return QColor(grab().toImage().pixel(ButtonAt + p)); }
-
-    QColor colourOf(Look look) const {
-        switch (look) {
-        case Look::Face:
-            return Qt::black;
-        case Look::Outline:
-            return QColor(0, 255, 0);
-        case Look::Shadow:
-            return QColor(button.palette().color(QPalette::Dark).rgb());
-        case Look::Parent:
-            break;
-        }
-        return Behind;
-    }
-
-    TVrShadowButton button{QStringLiteral("Kapat"), this};
-    QLineEdit edit{this};
-};
+    return Behind;
+}
 
 // The bounding box of the white caption pixels, in the button's coordinates.
 QRect captionInk(const QImage& shown) {
@@ -128,27 +126,31 @@ void VrShadowButtonTest::looks() {
     QFETCH(QPoint, point);
     QFETCH(Look, look);
 
-    Backdrop window;
+    Backdrop window(Behind, {160, 80});
+    TVrShadowButton button(QStringLiteral("Kapat"), &window);
+    placeButton(button);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.colourOf(Look::Shadow) != Behind);
+    QVERIFY(colourOf(Look::Shadow, button) != Behind);
     if (held)
-        window.press({50, 12});
-    const bool down = window.button.isDown();
-    const QColor shown = window.shownAt(point);
+        press(window, {50, 12});
+    const bool down = button.isDown();
+    const QColor shown = shownAt(window, point);
     if (held)
-        window.release({50, 12});
+        release(window, {50, 12});
 
     QCOMPARE(down, held);
-    QCOMPARE(shown, window.colourOf(look));
+    QCOMPARE(shown, colourOf(look, button));
 }
 
 void VrShadowButtonTest::captionCentredOnTheFace() {
-    Backdrop window;
+    Backdrop window(Behind, {160, 80});
+    TVrShadowButton button(QStringLiteral("Kapat"), &window);
+    placeButton(button);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QRect released = captionInk(window.grab().toImage());
+    const QRect released = captionInk(window.shown());
     QVERIFY(!released.isEmpty());
     QVERIFY(QRect(2, 2, 102, 22).contains(released));
     // The ink's own box is not the text's advance box, so allow for side bearings.
@@ -157,16 +159,16 @@ void VrShadowButtonTest::captionCentredOnTheFace() {
                                                               .arg(released.center().x())
                                                               .arg(released.center().y())));
 
-    window.press({50, 12});
-    const QRect held = captionInk(window.grab().toImage());
-    window.release({50, 12});
+    press(window, {50, 12});
+    const QRect held = captionInk(window.shown());
+    release(window, {50, 12});
     QCOMPARE(held, released.translated(2, 2));
 }
 
 void VrShadowButtonTest::clickOnlyOnReleaseOverTheFace_data() {
-    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("pressAt");
     QTest::addColumn<QList<QPoint>>("moves");
-    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<QPoint>("releaseAt");
     QTest::addColumn<int>("clicks");
 
     const QPoint onFace(50, 12);
@@ -185,72 +187,87 @@ void VrShadowButtonTest::clickOnlyOnReleaseOverTheFace_data() {
 }
 
 void VrShadowButtonTest::clickOnlyOnReleaseOverTheFace() {
-    QFETCH(QPoint, press);
+    QFETCH(QPoint, pressAt);
     QFETCH(QList<QPoint>, moves);
-    QFETCH(QPoint, release);
+    QFETCH(QPoint, releaseAt);
     QFETCH(int, clicks);
 
-    Backdrop window;
+    Backdrop window(Behind, {160, 80});
+    TVrShadowButton button(QStringLiteral("Kapat"), &window);
+    placeButton(button);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy spy(&window.button, &TVrShadowButton::clicked);
+    QSignalSpy spy(&button, &TVrShadowButton::clicked);
 
-    window.press(press);
+    press(window, pressAt);
     for (const QPoint& to : moves)
-        window.move(to);
-    window.release(release);
+        move(window, to);
+    release(window, releaseAt);
     QCOMPARE(spy.count(), clicks);
-    QVERIFY(!window.button.isDown());
+    QVERIFY(!button.isDown());
 }
 
 void VrShadowButtonTest::heldLookFollowsTheMouse() {
-    Backdrop window;
+    Backdrop window(Behind, {160, 80});
+    TVrShadowButton button(QStringLiteral("Kapat"), &window);
+    placeButton(button);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QColor outline = window.colourOf(Look::Outline);
+    const QColor outline = colourOf(Look::Outline, button);
 
-    window.press({50, 12});
-    QCOMPARE(window.shownAt({3, 12}), outline);
-    window.move({50, 40});
-    QVERIFY(!window.button.isDown());
-    QCOMPARE(window.shownAt({1, 12}), outline);
-    QCOMPARE(window.shownAt({3, 12}), window.colourOf(Look::Face));
-    window.move({30, 20});
-    QVERIFY(window.button.isDown());
-    QCOMPARE(window.shownAt({3, 12}), outline);
-    window.release({30, 20});
-    QCOMPARE(window.shownAt({1, 12}), outline);
+    press(window, {50, 12});
+    QCOMPARE(shownAt(window, {3, 12}), outline);
+    move(window, {50, 40});
+    QVERIFY(!button.isDown());
+    QCOMPARE(shownAt(window, {1, 12}), outline);
+    QCOMPARE(shownAt(window, {3, 12}), colourOf(Look::Face, button));
+    move(window, {30, 20});
+    QVERIFY(button.isDown());
+    QCOMPARE(shownAt(window, {3, 12}), outline);
+    release(window, {30, 20});
+    QCOMPARE(shownAt(window, {1, 12}), outline);
 }
 
 void VrShadowButtonTest::doubleClickHoldsAndClicksAgain() {
-    Backdrop window;
+    Backdrop window(Behind, {160, 80});
+    TVrShadowButton button(QStringLiteral("Kapat"), &window);
+    placeButton(button);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy spy(&window.button, &TVrShadowButton::clicked);
+    QSignalSpy spy(&button, &TVrShadowButton::clicked);
 
-    QTest::mouseDClick(window.handle(), Qt::LeftButton, {}, ButtonAt + QPoint(50, 12));
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, ButtonAt + QPoint(50, 12));
     QCOMPARE(spy.count(), 2);
-    QVERIFY(!window.button.isDown());
+    QVERIFY(!button.isDown());
 }
 
 void VrShadowButtonTest::neverTakesTheFocus() {
-    Backdrop window;
+    // In the focus chain the buttons sit before and between the two edit fields.
+    Backdrop window(Behind, {240, 80});
+    TVrShadowButton button(QStringLiteral("Kapat"), &window);
+    placeButton(button);
+    QLineEdit first(&window);
+    first.setGeometry(10, 50, 100, 24);
     TVrShadowButton other(QStringLiteral("Hakkında"), &window);
-    other.setGeometry(10, 10, 110, 30);
+    other.setGeometry(125, 10, 110, 30);
+    QLineEdit second(&window);
+    second.setGeometry(125, 50, 100, 24);
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    window.edit.setFocus();
-    QVERIFY(window.edit.hasFocus());
-    window.press({50, 12});
-    window.release({50, 12});
-    QVERIFY(window.edit.hasFocus());
+    first.setFocus();
+    QVERIFY(first.hasFocus());
+    press(window, {50, 12});
+    release(window, {50, 12});
+    QVERIFY(first.hasFocus());
 
-    QTest::keyClick(&window.edit, Qt::Key_Tab);
-    QVERIFY(!window.button.hasFocus());
-    QVERIFY(!other.hasFocus());
-    QCOMPARE(window.button.focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(&first, Qt::Key_Tab);
+    QVERIFY(second.hasFocus());
+    QTest::keyClick(&second, Qt::Key_Tab);
+    QVERIFY(first.hasFocus());
+    QTest::keyClick(&first, Qt::Key_Backtab);
+    QVERIFY(second.hasFocus());
 }
 
 void VrShadowButtonTest::captionIsAccessibleName() {

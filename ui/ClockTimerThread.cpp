@@ -7,8 +7,8 @@ namespace tutarix {
 ClockTimerThread::ClockTimerThread(std::chrono::milliseconds interval, std::function<void()> onTick)
     : m_interval(interval)
     , m_onTick(std::move(onTick)) {
-    setObjectName(QStringLiteral("ClockTimer"));
-    start(QThread::NormalPriority);
+    // A new thread takes the priority of the GUI thread that starts it: the normal one.
+    m_thread = std::thread(&ClockTimerThread::run, this);
 }
 
 ClockTimerThread::~ClockTimerThread() {
@@ -17,7 +17,7 @@ ClockTimerThread::~ClockTimerThread() {
         m_stopping = true;
     }
     m_wake.notify_all();
-    wait();
+    m_thread.join();
     // A tick handed over but not yet run is still queued for this object; ~QObject discards
     // it, so it never runs against a clock that is gone.
 }
@@ -33,11 +33,9 @@ void ClockTimerThread::run() {
         if (m_wake.wait_for(lock, m_interval, [this] { return m_stopping; }))
             return;
         m_tickPending = true;
-        // This object lives in the GUI thread, so the call is queued there.
+        // This object belongs to the GUI thread, so the call is queued there.
         QMetaObject::invokeMethod(this, &ClockTimerThread::runTick, Qt::QueuedConnection);
         m_wake.wait(lock, [this] { return !m_tickPending || m_stopping; });
-        if (m_stopping)
-            return;
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QThread>
+#include <QObject>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace tutarix {
 
@@ -13,7 +14,7 @@ namespace tutarix {
 // (the GUI thread) and waits until that thread has run the tick, so the tick never runs
 // concurrently with anything on the GUI thread. Ticking starts at construction; destruction
 // stops the thread, waits for it to end and drops a tick handed over but not yet run.
-class ClockTimerThread final : public QThread {
+class ClockTimerThread final : public QObject {
     Q_OBJECT
 
 public:
@@ -25,10 +26,8 @@ public:
     // True from the moment a tick is handed over until the GUI thread has run it.
     bool isTickPending() const;
 
-protected:
-    void run() override;
-
 private:
+    void run();
     void runTick();
 
     const std::chrono::milliseconds m_interval;
@@ -40,6 +39,8 @@ private:
     std::condition_variable m_wake;
     bool m_stopping = false;
     bool m_tickPending = false;
+
+    std::thread m_thread;
 };
 
 } // namespace tutarix
