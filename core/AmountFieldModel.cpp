@@ -21,6 +21,57 @@ void AmountFieldModel::edit(const std::string& text, std::size_t caret) {
     change(text, std::min(caret, text.size()));
 }
 
+EditState AmountFieldModel::editState() const {
+    EditState state;
+    state.text = text_;
+    state.caret = caret_;
+    state.selectionStart = selected_ ? 0 : caret_;
+    state.selectionEnd = selected_ ? text_.size() : caret_;
+    return state;
+}
+
+void AmountFieldModel::apply(const EditState& state) {
+    // The model's only selection is the whole text.
+    selected_ = state.hasSelection();
+    change(state.text, state.caret);
+}
+
+bool AmountFieldModel::type(std::string_view character) {
+    if (readOnly_)
+        return false;
+    const auto next = TypeCharacter(editState(), character, decimals_, separators_);
+    if (next)
+        apply(*next);
+    return next.has_value();
+}
+
+bool AmountFieldModel::erase(bool forward) {
+    if (readOnly_)
+        return false;
+    const auto next = EraseCharacter(editState(), forward, separators_);
+    if (next)
+        apply(*next);
+    return next.has_value();
+}
+
+bool AmountFieldModel::paste(std::string_view text) {
+    bool all = true;
+    for (std::size_t i = 0; i < text.size();) {
+        // One UTF-8 character: a lead byte and its continuation bytes.
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+            ++n;
+        all = type(text.substr(i, n)) && all;
+        i += n;
+    }
+    return all;
+}
+
+void AmountFieldModel::moveCaret(std::size_t offset) {
+    selected_ = false;
+    caret_ = std::min(offset, text_.size());
+}
+
 void AmountFieldModel::releaseKey(Key key) {
     if (onKeyUp)
         onKeyUp(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AmountField.h"
+#include "core/FieldEditing.h"
 
 #include <cstddef>
 #include <functional>
@@ -33,6 +34,14 @@ public:
     // The user's edit (typing, deleting, pasting, cutting) leaves this text with the caret at
     // `caret` (the end when npos) and nothing selected. Ignored in a read-only field.
     void edit(const std::string& text, std::size_t caret = std::string::npos);
+
+    // Keys as the on-screen field takes them, under the same editing rules; false when the key
+    // is refused (the field would beep). A paste types its UTF-8 characters one by one.
+    bool type(std::string_view character);
+    bool erase(bool forward);
+    bool paste(std::string_view text);
+    void moveCaret(std::size_t offset);
+
     void releaseKey(Key key);
     void gainFocus();
     void loseFocus();
@@ -42,6 +51,8 @@ protected:
 
 private:
     void change(const std::string& text, std::size_t caret);
+    EditState editState() const;
+    void apply(const EditState& state);
 
     std::string text_;
     std::size_t caret_ = 0;

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev fonts-liberation2 fonts-wine
     xvfb xauth openbox xdotool
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+    clang libclang-rt-14-dev
 )
 
 # Further packages that a script needs for itself may be named on the command line.

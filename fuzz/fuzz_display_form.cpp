@@ -1,0 +1,51 @@
+// For every finite amount, the display form reads back to itself, and the TL and YTL forms of
+// the same amount agree within what each shows.
+#include "FuzzInput.h"
+
+#include "core/ConversionError.h"
+
+#include <cmath>
+#include <string>
+
+using namespace tutarix;
+
+namespace {
+
+void expectStable(Amount x, int decimals, const Separators& s) {
+    const std::string shown = FormatAmount(x, decimals, s);
+    if (FormatAmount(ReadAmount(shown, s), decimals, s) != shown)
+        fuzz::fail("a display form does not read back to itself");
+    if (shown.find("inf") != std::string::npos || shown.find("nan") != std::string::npos)
+        fuzz::fail("a display form shows inf or nan");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::FuzzInput input(data, size);
+    const Separators& s = input.separators();
+    // Arithmetic turns the encodings that no computation produces into NaN.
+    const Amount x = input.amountBits() * 1.0L;
+    if (!std::isfinite(x)) {
+        for (const int decimals : {2, -1}) {
+            try {
+                FormatAmount(x, decimals, s);
+                fuzz::fail("an infinity or a NaN was given a display form");
+            } catch (const ConversionError&) {
+            }
+        }
+        return 0;
+    }
+    expectStable(x, 2, s);
+    expectStable(x, -1, s);
+
+    const std::string ytl = FormatAmount(x, 2, s);
+    const std::string tl = FormatAmount(x, -1, s);
+    // Two decimals, or 15 significant digits in the exponent form, against up to 15 digits.
+    const Amount tolerance = 0.006L + 2e-14L * std::fabs(x);
+    if (std::fabs(ReadAmount(ytl, s) - ReadAmount(tl, s)) > tolerance)
+        fuzz::fail("the TL and YTL forms of one amount disagree");
+    if (ytl.starts_with("-") && !tl.starts_with("-"))
+        fuzz::fail("the YTL form is negative and the TL form is not");
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "ui/Unit1.h"
+
+#include "QtTestMain.h"
+
+#include <QClipboard>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace tutarix;
+
+// Whatever is pasted into an amount field, the program refuses it with a beep or reports a
+// clear error, and every field still reads as a number afterwards.
+class HostileInputTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    QStringList errors;
+
+    TPBNumEdit* field(int number) {
+        return QList<TPBNumEdit*>{form->PBNumEdit1, form->PBNumEdit2, form->PBNumEdit3,
+                                  form->PBNumEdit4}[number - 1];
+    }
+
+private slots:
+    void init() {
+        errors.clear();
+        static_cast<TApplication*>(qApp)->errorReporter = [this](const QString&,
+                                                                 const QString& text) {
+            errors << text;
+        };
+        form = std::make_unique<TForm1>(Separators{",", "."});
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void paste_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("reported");
+        QTest::addColumn<bool>("beeps");
+        const QString digits = "1" + QString(9999, '0');
+        const QStringList none;
+        const QString beyond = "'%1' is beyond the range of the YTL words.";
+        QTest::newRow("letters") << 1 << "abc"
+                                 << "0" << none << true;
+        QTest::newRow("two decimal separators") << 1 << "1,2,3"
+                                                << "1,23" << none << true;
+        // A TL field converts at every typed character: the paste stops where the YTL words
+        // run out.
+        QTest::newRow("an exponent beyond the YTL words")
+            << 1 << "1E99999"
+            << "1E99" << QStringList{beyond.arg("1e+93")} << false;
+        QTest::newRow("10,000 digits in TL")
+            << 1 << digits << "1" + QString(24, '0') << QStringList{beyond.arg("1e+18")} << false;
+        // A YTL field takes digits up to the largest amount and converts at the releases of V
+        // and of Ctrl, each time overflowing the TL amount.
+        QTest::newRow("10,000 digits in YTL")
+            << 2 << digits << "1" + QString(4932, '0') + ",00"
+            << QStringList{"Floating point overflow.", "Floating point overflow."} << true;
+        QTest::newRow("Arabic-Indic digits") << 3 << "١٢٣"
+                                             << "0" << none << true;
+        QTest::newRow("Chinese numerals") << 4 << "一二三"
+                                          << "0,00" << none << true;
+        QTest::newRow("Turkish letters") << 1 << "şğıİ"
+                                         << "0" << none << true;
+        QTest::newRow("control characters") << 3 << "1\t2\n3\r"
+                                            << "123" << none << true;
+    }
+
+    void paste() {
+        QFETCH(int, number);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, reported);
+        QFETCH(bool, beeps);
+        TPBNumEdit* target = field(number);
+        target->setFocus(Qt::MouseFocusReason);
+        target->selectAll();
+        QSignalSpy refused(target, &TPBNumEdit::refused);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(target, QKeySequence::Paste);
+
+        QCOMPARE(target->text(), shown);
+        QCOMPARE(errors, reported);
+        QCOMPARE(!refused.isEmpty(), beeps);
+        for (TPBNumEdit* any : form->findChildren<TPBNumEdit*>())
+            ReadAmount(any->text().toStdString(), any->separators());
+
+        // The window goes on working.
+        errors.clear();
+        form->PBNumEdit3->setFocus();
+        form->PBNumEdit3->selectAll();
+        QTest::keyClicks(form->PBNumEdit3, "2000000");
+        QCOMPARE(form->PBNumEdit4->text(), QString("2,00"));
+    }
+};
+
+TUTARIX_QTEST_MAIN(HostileInputTest)
+#include "HostileInputTest.moc"
