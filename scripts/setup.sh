@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev libgl-dev fonts-liberation2 fonts-wine
     xvfb xauth openbox xdotool
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+    # Validators of the desktop entry and of the AppStream metadata.
+    desktop-file-utils appstream
 )
 
 # Further packages that a script needs for itself may be named on the command line.
