@@ -8,8 +8,10 @@ packages=(
     qt6-base-dev libgl-dev fonts-liberation2 fonts-wine
     xvfb xauth openbox xdotool
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-    # Validators of the desktop entry and of the AppStream metadata.
-    desktop-file-utils appstream
+    # The desktop entry, the metadata and the Debian package: validators, dpkg-shlibdeps (with
+    # file, which CPack uses to find the programs) and lintian. lintian brings Perl and about a
+    # hundred Perl modules, some 16 MB to download and 25 MB on disk.
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 # Further packages that a script needs for itself may be named on the command line.
