@@ -37,7 +37,7 @@ for size in 32 48 64 128 256; do
         fail "the ${size}x${size} icon is $(file -b "$png")"
 done
 
-desktop-file-validate "$desktop"
+bash "$(dirname "$0")/desktop_entry.sh" "$desktop"
 appstreamcli validate --no-net "$metainfo"
 # The metadata, the desktop entry it launches and the icons, checked as one installed tree.
 appstreamcli validate-tree --no-net "$root"
