@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     application.setTitle(maker::applicationTitle());
     application.setWindowIcon(QIcon(QStringLiteral(":/tutarix.png")));
+    // Ties the windows to the installed desktop entry, whose icon the desktop then shows.
+    TApplication::setDesktopFileName(QString::fromLatin1(maker::ApplicationId));
     AppFonts::registerBundledFaces();
 
     // The user's separators, read once: amounts keep this form for the life of the program.

@@ -9,6 +9,10 @@ packages=(
     xvfb xauth openbox xdotool
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
     clang libclang-rt-14-dev
+    # The desktop entry, the metadata and the Debian package: validators, dpkg-shlibdeps (with
+    # file, which CPack uses to find the programs) and lintian. lintian brings Perl and about a
+    # hundred Perl modules, some 16 MB to download and 25 MB on disk.
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 # Further packages that a script needs for itself may be named on the command line.

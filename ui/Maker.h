@@ -10,6 +10,10 @@ inline constexpr char SiteName[] = "example.com";
 inline constexpr char SiteAddress[] = "https://example.com/";
 inline constexpr char SupportingSiteName[] = "example.org";
 
+// The application's id: the maker's domain reversed. It names the desktop entry and the AppStream
+// metadata that the install puts beside the program.
+inline constexpr char ApplicationId[] = "com.example.Tutarix";
+
 // The application's title: the caption of the main window and of the error boxes.
 inline QString applicationTitle() {
     return QString::fromLatin1(SiteName) + QStringLiteral(" (Tutarix)");
