@@ -7,48 +7,48 @@
 namespace tutarix {
 
 AmountFieldModel::AmountFieldModel(int decimals, bool readOnly, Separators separators)
-    : decimals_(decimals)
-    , readOnly_(readOnly)
-    , separators_(std::move(separators)) {
-    text_ = FormatAmount(0, decimals_, separators_);
-    caret_ = text_.size();
+    : m_decimals(decimals)
+    , m_readOnly(readOnly)
+    , m_separators(std::move(separators)) {
+    m_text = FormatAmount(0, m_decimals, m_separators);
+    m_caret = m_text.size();
 }
 
 void AmountFieldModel::edit(const std::string& text, std::size_t caret) {
-    if (readOnly_)
+    if (m_readOnly)
         return;
-    selected_ = false;
+    m_selected = false;
     change(text, std::min(caret, text.size()));
 }
 
 EditState AmountFieldModel::editState() const {
     EditState state;
-    state.text = text_;
-    state.caret = caret_;
-    state.selectionStart = selected_ ? 0 : caret_;
-    state.selectionEnd = selected_ ? text_.size() : caret_;
+    state.text = m_text;
+    state.caret = m_caret;
+    state.selectionStart = m_selected ? 0 : m_caret;
+    state.selectionEnd = m_selected ? m_text.size() : m_caret;
     return state;
 }
 
 void AmountFieldModel::apply(const EditState& state) {
     // The model's only selection is the whole text.
-    selected_ = state.hasSelection();
+    m_selected = state.hasSelection();
     change(state.text, state.caret);
 }
 
 bool AmountFieldModel::type(std::string_view character) {
-    if (readOnly_)
+    if (m_readOnly)
         return false;
-    const auto next = TypeCharacter(editState(), character, decimals_, separators_);
+    const auto next = TypeCharacter(editState(), character, m_decimals, m_separators);
     if (next)
         apply(*next);
     return next.has_value();
 }
 
 bool AmountFieldModel::erase(bool forward) {
-    if (readOnly_)
+    if (m_readOnly)
         return false;
-    const auto next = EraseCharacter(editState(), forward, separators_);
+    const auto next = EraseCharacter(editState(), forward, m_separators);
     if (next)
         apply(*next);
     return next.has_value();
@@ -68,41 +68,41 @@ bool AmountFieldModel::paste(std::string_view text) {
 }
 
 void AmountFieldModel::moveCaret(std::size_t offset) {
-    selected_ = false;
-    caret_ = std::min(offset, text_.size());
+    m_selected = false;
+    m_caret = std::min(offset, m_text.size());
 }
 
 void AmountFieldModel::releaseKey(Key key) {
     if (onKeyUp)
         onKeyUp(key);
-    if (selected_)
+    if (m_selected)
         return;
-    const std::string display = FormatAmount(value(), decimals_, separators_);
-    if (NeedsRegrouping(text_, display, separators_.thousands, key != Key::Other))
-        change(display, CaretAfterRegrouping(text_, caret_, display, separators_));
+    const std::string display = FormatAmount(value(), m_decimals, m_separators);
+    if (NeedsRegrouping(m_text, display, m_separators.thousands, key != Key::Other))
+        change(display, CaretAfterRegrouping(m_text, m_caret, display, m_separators));
 }
 
 void AmountFieldModel::gainFocus() {
-    selected_ = true;
-    caret_ = text_.size();
+    m_selected = true;
+    m_caret = m_text.size();
 }
 
 void AmountFieldModel::loseFocus() {
-    selected_ = false;
-    const std::string tidy = TidyForm(text_, decimals_, separators_);
+    m_selected = false;
+    const std::string tidy = TidyForm(m_text, m_decimals, m_separators);
     change(tidy, tidy.size());
 }
 
 void AmountFieldModel::replaceAmountText(const std::string& text) {
-    selected_ = false;
+    m_selected = false;
     change(text, text.size());
 }
 
 void AmountFieldModel::change(const std::string& text, std::size_t caret) {
-    caret_ = caret;
-    if (text == text_)
+    m_caret = caret;
+    if (text == m_text)
         return;
-    text_ = text;
+    m_text = text;
     if (onChange)
         onChange();
 }

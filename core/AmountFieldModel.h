@@ -17,14 +17,14 @@ public:
 
     AmountFieldModel(int decimals, bool readOnly, Separators separators);
 
-    const std::string& text() const { return text_; }
-    std::string amountText() const override { return text_; }
-    int decimals() const override { return decimals_; }
-    bool isReadOnly() const override { return readOnly_; }
-    const Separators& separators() const override { return separators_; }
+    const std::string& text() const { return m_text; }
+    std::string amountText() const override { return m_text; }
+    int decimals() const override { return m_decimals; }
+    bool isReadOnly() const override { return m_readOnly; }
+    const Separators& separators() const override { return m_separators; }
 
-    std::size_t caret() const { return caret_; }
-    bool hasSelection() const { return selected_; }
+    std::size_t caret() const { return m_caret; }
+    bool hasSelection() const { return m_selected; }
 
     // Raised on every change of the text, inside the call that changed it.
     std::function<void()> onChange;
@@ -54,12 +54,12 @@ private:
     EditState editState() const;
     void apply(const EditState& state);
 
-    std::string text_;
-    std::size_t caret_ = 0;
-    bool selected_ = false;
-    int decimals_;
-    bool readOnly_;
-    Separators separators_;
+    std::string m_text;
+    std::size_t m_caret = 0;
+    bool m_selected = false;
+    int m_decimals;
+    bool m_readOnly;
+    Separators m_separators;
 };
 
 } // namespace tutarix

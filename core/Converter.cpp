@@ -25,14 +25,14 @@ void Converter::spellRow(AmountField& tl, AmountField& ytl, WordLabel& ytlWords,
 }
 
 void Converter::VrLabel3Click() {
-    const Amount tlPrice = rows_.PBNumEdit1.value();
-    const Amount tlPaid = rows_.PBNumEdit3.value();
-    rows_.PBNumEdit6.setValue(tlPrice - tlPaid);
-    const Amount ytlPrice = rows_.PBNumEdit2.value();
-    const Amount ytlPaid = rows_.PBNumEdit4.value();
-    rows_.PBNumEdit5.setValue(ytlPrice - ytlPaid);
-    rows_.Label9.setCaption(YtlAmountToWords(rows_.PBNumEdit5.value()));
-    rows_.Label11.setCaption(TlAmountToWords(rows_.PBNumEdit6.value()));
+    const Amount tlPrice = m_rows.PBNumEdit1.value();
+    const Amount tlPaid = m_rows.PBNumEdit3.value();
+    m_rows.PBNumEdit6.setValue(tlPrice - tlPaid);
+    const Amount ytlPrice = m_rows.PBNumEdit2.value();
+    const Amount ytlPaid = m_rows.PBNumEdit4.value();
+    m_rows.PBNumEdit5.setValue(ytlPrice - ytlPaid);
+    m_rows.Label9.setCaption(YtlAmountToWords(m_rows.PBNumEdit5.value()));
+    m_rows.Label11.setCaption(TlAmountToWords(m_rows.PBNumEdit6.value()));
 }
 
 } // namespace tutarix

@@ -13,19 +13,19 @@ namespace tutarix {
 class Converter {
 public:
     explicit Converter(const AmountRows& rows)
-        : rows_(rows) {}
+        : m_rows(rows) {}
 
     void PBNumEdit1Change() {
-        fromTl(rows_.PBNumEdit1, rows_.PBNumEdit2, rows_.Label3, rows_.Label4);
+        fromTl(m_rows.PBNumEdit1, m_rows.PBNumEdit2, m_rows.Label3, m_rows.Label4);
     }
     void PBNumEdit2KeyUp() {
-        fromYtl(rows_.PBNumEdit1, rows_.PBNumEdit2, rows_.Label3, rows_.Label4);
+        fromYtl(m_rows.PBNumEdit1, m_rows.PBNumEdit2, m_rows.Label3, m_rows.Label4);
     }
     void PBNumEdit3Change() {
-        fromTl(rows_.PBNumEdit3, rows_.PBNumEdit4, rows_.Label5, rows_.Label7);
+        fromTl(m_rows.PBNumEdit3, m_rows.PBNumEdit4, m_rows.Label5, m_rows.Label7);
     }
     void PBNumEdit4KeyUp() {
-        fromYtl(rows_.PBNumEdit3, rows_.PBNumEdit4, rows_.Label5, rows_.Label7);
+        fromYtl(m_rows.PBNumEdit3, m_rows.PBNumEdit4, m_rows.Label5, m_rows.Label7);
     }
     void VrLabel3Click();
 
@@ -34,7 +34,7 @@ private:
     void fromYtl(AmountField& tl, AmountField& ytl, WordLabel& ytlWords, WordLabel& tlWords);
     void spellRow(AmountField& tl, AmountField& ytl, WordLabel& ytlWords, WordLabel& tlWords);
 
-    AmountRows rows_;
+    AmountRows m_rows;
 };
 
 } // namespace tutarix

@@ -18,20 +18,20 @@ namespace tutarix::fuzz {
 class FuzzInput {
 public:
     FuzzInput(const std::uint8_t* data, std::size_t size)
-        : data_(data)
-        , size_(size) {}
+        : m_data(data)
+        , m_size(size) {}
 
-    bool empty() const { return at_ >= size_; }
-    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    bool empty() const { return m_at >= m_size; }
+    std::uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
 
     std::string_view bytes(std::size_t n) {
-        n = std::min(n, size_ - std::min(at_, size_));
-        const std::string_view out(reinterpret_cast<const char*>(data_ + at_), n);
-        at_ += n;
+        n = std::min(n, m_size - std::min(m_at, m_size));
+        const std::string_view out(reinterpret_cast<const char*>(m_data + m_at), n);
+        m_at += n;
         return out;
     }
 
-    std::string_view rest() { return bytes(size_); }
+    std::string_view rest() { return bytes(m_size); }
 
     // Any bit pattern of the 80-bit format, the invalid encodings included.
     Amount amountBits() {
@@ -49,9 +49,9 @@ public:
     }
 
 private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_at = 0;
 };
 
 // A broken invariant: stop with a message the fuzzer keeps beside the input.

@@ -27,15 +27,15 @@ const std::array<std::string_view, 22> Characters = {
 class Session {
 public:
     explicit Session(const Separators& s)
-        : form_(s)
-        , fields_{&form_.PBNumEdit1, &form_.PBNumEdit2, &form_.PBNumEdit3,
-                  &form_.PBNumEdit4, &form_.PBNumEdit5, &form_.PBNumEdit6}
-        , separators_(s) {
-        fields_[0]->gainFocus();
+        : m_form(s)
+        , m_fields{&m_form.PBNumEdit1, &m_form.PBNumEdit2, &m_form.PBNumEdit3,
+                   &m_form.PBNumEdit4, &m_form.PBNumEdit5, &m_form.PBNumEdit6}
+        , m_separators(s) {
+        m_fields[0]->gainFocus();
     }
 
     void step(fuzz::FuzzInput& input) {
-        AmountFieldModel& field = *fields_[focus_];
+        AmountFieldModel& field = *m_fields[m_focus];
         switch (input.byte() % 8) {
         case 0:
             field.type(Characters[input.byte() % Characters.size()]);
@@ -52,11 +52,11 @@ public:
         case 4: {
             // Tab or a click: the field left is tidied, the one entered selects its text, and
             // the release of the key arrives there.
-            const std::size_t next = input.byte() % fields_.size();
+            const std::size_t next = input.byte() % m_fields.size();
             field.loseFocus();
-            focus_ = next;
-            fields_[focus_]->gainFocus();
-            fields_[focus_]->releaseKey(Key::Other);
+            m_focus = next;
+            m_fields[m_focus]->gainFocus();
+            m_fields[m_focus]->releaseKey(Key::Other);
             break;
         }
         case 5:
@@ -64,7 +64,7 @@ public:
             field.releaseKey(Key::Other);
             break;
         case 6:
-            form_.clickBalanceCaption();
+            m_form.clickBalanceCaption();
             break;
         default:
             field.moveCaret(input.byte());
@@ -73,46 +73,46 @@ public:
     }
 
     void check() {
-        for (const AmountFieldModel* field : fields_) {
+        for (const AmountFieldModel* field : m_fields) {
             try {
-                ReadAmount(field->text(), separators_);
+                ReadAmount(field->text(), m_separators);
             } catch (const ConversionError&) {
                 fuzz::fail("a field was left unreadable");
             }
         }
-        for (; seen_ < form_.trace.size(); ++seen_) {
-            const std::string& entry = form_.trace[seen_];
+        for (; m_seen < m_form.trace.size(); ++m_seen) {
+            const std::string& entry = m_form.trace[m_seen];
             if (entry == "Label11") {
-                balanced_ = spelled_ = true;
+                m_balanced = m_spelled = true;
             } else if (entry.starts_with("PBNumEdit") && entry[9] >= '1' && entry[9] <= '4') {
-                balanced_ = false;
+                m_balanced = false;
             }
         }
-        if (!balanced_)
+        if (!m_balanced)
             return;
         const Amount tlPrice = reading(0), ytlPrice = reading(1);
         const Amount tlPaid = reading(2), ytlPaid = reading(3);
-        if (form_.PBNumEdit6.text() != FormatAmount(tlPrice - tlPaid, -1, separators_))
+        if (m_form.PBNumEdit6.text() != FormatAmount(tlPrice - tlPaid, -1, m_separators))
             fuzz::fail("the TL balance is not price less paid");
-        if (form_.PBNumEdit5.text() != FormatAmount(ytlPrice - ytlPaid, 2, separators_))
+        if (m_form.PBNumEdit5.text() != FormatAmount(ytlPrice - ytlPaid, 2, m_separators))
             fuzz::fail("the YTL balance is not price less paid");
-        if (spelled_ && (form_.Label9.caption != YtlAmountToWords(reading(4)) ||
-                         form_.Label11.caption != TlAmountToWords(reading(5))))
+        if (m_spelled && (m_form.Label9.caption != YtlAmountToWords(reading(4)) ||
+                          m_form.Label11.caption != TlAmountToWords(reading(5))))
             fuzz::fail("the balance words are not those of the balance");
     }
 
 private:
     Amount reading(std::size_t field) const {
-        return ReadAmount(fields_[field]->text(), separators_);
+        return ReadAmount(m_fields[field]->text(), m_separators);
     }
 
-    test::HeadlessForm form_;
-    std::array<AmountFieldModel*, 6> fields_;
-    const Separators& separators_;
-    std::size_t focus_ = 0;
-    std::size_t seen_ = 0;
-    bool balanced_ = true;
-    bool spelled_ = false;
+    test::HeadlessForm m_form;
+    std::array<AmountFieldModel*, 6> m_fields;
+    const Separators& m_separators;
+    std::size_t m_focus = 0;
+    std::size_t m_seen = 0;
+    bool m_balanced = true;
+    bool m_spelled = false;
 };
 
 } // namespace

@@ -15,27 +15,27 @@ public:
     template <std::size_t N> consteval Word(const char (&text)[N]) {
         static_assert(N - 1 <= Capacity, "a table word must fit its record");
         for (std::size_t i = 0; i + 1 < N; ++i)
-            text_[size_++] = text[i];
+            m_text[m_size++] = text[i];
     }
 
     // For tables built at compile time from other tables; a text too long to fit is a
     // compile-time error there.
     constexpr Word operator+(const Word& other) const {
         Word joined = *this;
-        for (std::size_t i = 0; i < other.size_; ++i) {
-            if (joined.size_ == Capacity)
+        for (std::size_t i = 0; i < other.m_size; ++i) {
+            if (joined.m_size == Capacity)
                 throw "joined words do not fit a record";
-            joined.text_[joined.size_++] = other.text_[i];
+            joined.m_text[joined.m_size++] = other.m_text[i];
         }
         return joined;
     }
 
-    constexpr const char* data() const { return text_; }
-    constexpr std::size_t size() const { return size_; }
+    constexpr const char* data() const { return m_text; }
+    constexpr std::size_t size() const { return m_size; }
 
 private:
-    char text_[Capacity] = {};
-    unsigned char size_ = 0;
+    char m_text[Capacity] = {};
+    unsigned char m_size = 0;
 };
 
 static_assert(sizeof(Word) == Word::Capacity + 1);

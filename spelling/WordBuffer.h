@@ -14,17 +14,17 @@ namespace tutarix {
 class WordBuffer {
 public:
     void append(const Word& word) {
-        if (size_ + sizeof(Word) > bytes_.size())
+        if (m_size + sizeof(Word) > m_bytes.size())
             return;
-        std::memcpy(bytes_.data() + size_, word.data(), sizeof(Word));
-        size_ += word.size();
+        std::memcpy(m_bytes.data() + m_size, word.data(), sizeof(Word));
+        m_size += word.size();
     }
-    bool empty() const { return size_ == 0; }
-    std::string str() const { return std::string(bytes_.data(), size_); }
+    bool empty() const { return m_size == 0; }
+    std::string str() const { return std::string(m_bytes.data(), m_size); }
 
 private:
-    std::array<char, 512> bytes_;
-    std::size_t size_ = 0;
+    std::array<char, 512> m_bytes;
+    std::size_t m_size = 0;
 };
 
 } // namespace tutarix

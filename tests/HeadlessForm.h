@@ -13,19 +13,19 @@ namespace tutarix::test {
 class WordLabelModel : public WordLabel {
 public:
     WordLabelModel(std::string name, std::vector<std::string>& trace)
-        : name_(std::move(name))
-        , trace_(trace) {}
+        : m_name(std::move(name))
+        , m_trace(trace) {}
 
     std::string caption = ".";
 
     void setCaption(const std::string& words) override {
         caption = words;
-        trace_.push_back(name_);
+        m_trace.push_back(m_name);
     }
 
 private:
-    std::string name_;
-    std::vector<std::string>& trace_;
+    std::string m_name;
+    std::vector<std::string>& m_trace;
 };
 
 // The main window's amounts without a screen: six field models and six labels wired to the

@@ -34,29 +34,29 @@ class SpellerIcuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UErrorCode status = U_ZERO_ERROR;
-        icu_ = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale("tr"),
-                                                            status);
+        m_icu = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale("tr"),
+                                                             status);
         ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
     }
 
     std::string icuWords(std::int64_t n) const {
         icu::UnicodeString text;
-        icu_->format(n, text);
+        m_icu->format(n, text);
         return folded(text);
     }
 
     // Whole numbers below 1E18 with every count of digits equally likely, so that short and
     // long amounts are both well covered.
     std::int64_t randomWhole() {
-        const int digits = std::uniform_int_distribution<int>(1, 18)(random_);
+        const int digits = std::uniform_int_distribution<int>(1, 18)(m_random);
         std::int64_t limit = 1;
         for (int i = 0; i < digits; ++i)
             limit *= 10;
-        return std::uniform_int_distribution<std::int64_t>(1, limit - 1)(random_);
+        return std::uniform_int_distribution<std::int64_t>(1, limit - 1)(m_random);
     }
 
-    std::unique_ptr<icu::RuleBasedNumberFormat> icu_;
-    std::mt19937_64 random_{20050101};
+    std::unique_ptr<icu::RuleBasedNumberFormat> m_icu;
+    std::mt19937_64 m_random{20050101};
 };
 
 TEST_F(SpellerIcuTest, BothSpellersSayTheWordsOfIcuForWholeNumbers) {

@@ -29,10 +29,10 @@ QString TApplication::errorText(const QString& message) {
 void TApplication::report(const QString& message) {
     const QString text = errorText(message);
     if (errorReporter) {
-        errorReporter(title_, text);
+        errorReporter(m_title, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, activeWindow());
+    QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok, activeWindow());
     box.exec();
 }
 

@@ -16,8 +16,8 @@ public:
     TApplication(int& argc, char** argv);
 
     // The caption of the error boxes (and of the main window).
-    QString title() const { return title_; }
-    void setTitle(const QString& title) { title_ = title; }
+    QString title() const { return m_title; }
+    void setTitle(const QString& title) { m_title = title; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -31,7 +31,7 @@ public:
 private:
     void report(const QString& message);
 
-    QString title_;
+    QString m_title;
 };
 
 } // namespace tutarix

@@ -12,13 +12,13 @@ constexpr int CaptionIndent = 8;
 
 TGroupBox::TGroupBox(const QString& caption, QWidget* parent)
     : QWidget(parent)
-    , caption_(caption) {
+    , m_caption(caption) {
     setAccessibleName(caption.trimmed());
 }
 
 QRect TGroupBox::captionRect() const {
     const QFontMetrics metrics(font());
-    return {CaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height()};
+    return {CaptionIndent, 0, metrics.horizontalAdvance(m_caption), metrics.height()};
 }
 
 void TGroupBox::paintEvent(QPaintEvent*) {
@@ -35,7 +35,7 @@ void TGroupBox::paintEvent(QPaintEvent*) {
 
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
 
 } // namespace tutarix

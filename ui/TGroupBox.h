@@ -12,7 +12,7 @@ class TGroupBox : public QWidget {
 public:
     explicit TGroupBox(const QString& caption, QWidget* parent = nullptr);
 
-    QString caption() const { return caption_; }
+    QString caption() const { return m_caption; }
 
     // The caption's box, in the group box's coordinates.
     QRect captionRect() const;
@@ -21,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString caption_;
+    QString m_caption;
 };
 
 } // namespace tutarix

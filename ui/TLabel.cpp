@@ -32,7 +32,7 @@ TLabel::TLabel(QWidget* parent)
 
 void TLabel::setCaption(const QString& caption) {
     setText(withoutAccelerators(caption));
-    if (autoSize_)
+    if (m_autoSize)
         resize(sizeHint());
 }
 
@@ -42,9 +42,9 @@ void TLabel::setCaption(const std::string& words) {
 }
 
 void TLabel::setAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
+    m_autoSize = autoSize;
     setWordWrap(!autoSize);
-    if (autoSize_)
+    if (m_autoSize)
         resize(sizeHint());
 }
 

@@ -22,7 +22,7 @@ public:
     void setAutoSize(bool autoSize);
 
 private:
-    bool autoSize_ = false;
+    bool m_autoSize = false;
 };
 
 } // namespace tutarix

@@ -33,12 +33,12 @@ bool isEnter(int key) {
 
 TPBNumEdit::TPBNumEdit(Separators separators, QWidget* parent)
     : QLineEdit(parent)
-    , separators_(std::move(separators)) {
+    , m_separators(std::move(separators)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAcceptDrops(false);
     // Only digits, separators, "-" and "E" are ever typed: no input method is needed.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setText(QString::fromStdString(FormatAmount(0, decimals_, separators_)));
+    setText(QString::fromStdString(FormatAmount(0, m_decimals, m_separators)));
 }
 
 std::string TPBNumEdit::amountText() const {
@@ -47,7 +47,7 @@ std::string TPBNumEdit::amountText() const {
 
 void TPBNumEdit::setDecimals(int decimals) {
     const Amount current = value();
-    decimals_ = decimals;
+    m_decimals = decimals;
     setValue(current);
 }
 
@@ -99,7 +99,7 @@ void TPBNumEdit::typeText(const QString& text) {
     bool anyRefused = false;
     for (const char32_t c : text.toUcs4()) {
         const std::string character = QString::fromUcs4(&c, 1).toStdString();
-        if (const auto next = TypeCharacter(editState(), character, decimals_, separators_))
+        if (const auto next = TypeCharacter(editState(), character, m_decimals, m_separators))
             apply(*next);
         else
             anyRefused = true;
@@ -113,7 +113,7 @@ void TPBNumEdit::erase(bool forward) {
         refuse();
         return;
     }
-    if (const auto next = EraseCharacter(editState(), forward, separators_))
+    if (const auto next = EraseCharacter(editState(), forward, m_separators))
         apply(*next);
     else
         refuse();
@@ -122,7 +122,7 @@ void TPBNumEdit::erase(bool forward) {
 void TPBNumEdit::copySelection() {
     if (hasSelectedText()) {
         QApplication::clipboard()->setText(
-            QString::fromStdString(WithoutThousands(selectedText().toStdString(), separators_)));
+            QString::fromStdString(WithoutThousands(selectedText().toStdString(), m_separators)));
     }
 }
 
@@ -181,13 +181,13 @@ void TPBNumEdit::keyReleaseEvent(QKeyEvent* event) {
     if (hasSelectedText())
         return;
     const std::string current = amountText();
-    const std::string display = FormatAmount(value(), decimals_, separators_);
+    const std::string display = FormatAmount(value(), m_decimals, m_separators);
     const bool enterOrSpace = isEnter(event->key()) || event->key() == Qt::Key_Space;
-    if (NeedsRegrouping(current, display, separators_.thousands, enterOrSpace)) {
+    if (NeedsRegrouping(current, display, m_separators.thousands, enterOrSpace)) {
         EditState regrouped;
         regrouped.text = display;
         regrouped.caret = regrouped.selectionStart = regrouped.selectionEnd =
-            CaretAfterRegrouping(current, editState().caret, display, separators_);
+            CaretAfterRegrouping(current, editState().caret, display, m_separators);
         apply(regrouped);
     }
 }
@@ -197,21 +197,21 @@ void TPBNumEdit::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::PopupFocusReason)
         return;
     selectAll();
-    selectingOnClick_ = event->reason() == Qt::MouseFocusReason;
+    m_selectingOnClick = event->reason() == Qt::MouseFocusReason;
 }
 
 void TPBNumEdit::focusOutEvent(QFocusEvent* event) {
-    selectingOnClick_ = false;
+    m_selectingOnClick = false;
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
-    const std::string tidy = TidyForm(amountText(), decimals_, separators_);
+    const std::string tidy = TidyForm(amountText(), m_decimals, m_separators);
     if (tidy != amountText())
         replaceAmountText(tidy);
 }
 
 void TPBNumEdit::mousePressEvent(QMouseEvent* event) {
-    if (selectingOnClick_) {
+    if (m_selectingOnClick) {
         event->accept();
         return;
     }
@@ -219,7 +219,7 @@ void TPBNumEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPBNumEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (selectingOnClick_) {
+    if (m_selectingOnClick) {
         event->accept();
         return;
     }
@@ -227,8 +227,8 @@ void TPBNumEdit::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TPBNumEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (selectingOnClick_) {
-        selectingOnClick_ = false;
+    if (m_selectingOnClick) {
+        m_selectingOnClick = false;
         event->accept();
         return;
     }

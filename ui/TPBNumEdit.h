@@ -22,9 +22,9 @@ public:
     explicit TPBNumEdit(Separators separators, QWidget* parent = nullptr);
 
     std::string amountText() const override;
-    int decimals() const override { return decimals_; }
+    int decimals() const override { return m_decimals; }
     bool isReadOnly() const override { return QLineEdit::isReadOnly(); }
-    const Separators& separators() const override { return separators_; }
+    const Separators& separators() const override { return m_separators; }
 
     // 2 for exactly two decimals, -1 for as many as fit; shows the value in the new form.
     void setDecimals(int decimals);
@@ -58,10 +58,10 @@ private:
     void erase(bool forward);
     void refuse();
 
-    Separators separators_;
-    int decimals_ = -1;
+    Separators m_separators;
+    int m_decimals = -1;
     // A click that gives the field the focus selects the whole text instead of placing the caret.
-    bool selectingOnClick_ = false;
+    bool m_selectingOnClick = false;
 };
 
 } // namespace tutarix

@@ -2,15 +2,13 @@
 
 #include "ui/TVrBitmapList.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace tutarix {
 
 TVrBitmapImage::TVrBitmapImage(QWidget* parent)
-    : QWidget(parent) {
+    : TGraphicControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -59,19 +57,6 @@ void TVrBitmapImage::paintEvent(QPaintEvent*) {
     // amount loses one pixel more at the far side than at the near one.
     const QPoint corner((width() - shown.width()) / 2, (height() - shown.height()) / 2);
     painter.drawImage(corner, shown);
-}
-
-void TVrBitmapImage::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-}
-
-void TVrBitmapImage::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_pressed)
-        return;
-    m_pressed = false;
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 } // namespace tutarix

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/TGraphicControl.h"
 #include <QColor>
 #include <QImage>
 #include <QMetaObject>
 #include <QPointer>
-#include <QWidget>
 
 #include <optional>
 
@@ -14,7 +14,7 @@ class TVrBitmapList;
 
 // Shows one picture of a bitmap list, unscaled and centred on a filled box. A click on it is a
 // link, so the pointer is a hand over the whole box; it never takes the keyboard focus.
-class TVrBitmapImage : public QWidget {
+class TVrBitmapImage : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(int bitmapIndex READ bitmapIndex WRITE setBitmapIndex)
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -37,20 +37,14 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QPointer<TVrBitmapList> m_list;
     QMetaObject::Connection m_listChanged;
     int m_index = 0;
     std::optional<QColor> m_color;
-    bool m_pressed = false;
 };
 
 } // namespace tutarix

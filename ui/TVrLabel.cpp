@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,9 +19,8 @@ constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 } // namespace
 
 TVrLabel::TVrLabel(const QString& caption, QWidget* parent)
-    : QWidget(parent) {
+    : TGraphicControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
     setCaption(caption);
 }
 
@@ -100,19 +98,6 @@ void TVrLabel::changeEvent(QEvent* event) {
         updateGeometry();
     }
     QWidget::changeEvent(event);
-}
-
-void TVrLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-}
-
-void TVrLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_pressed)
-        return;
-    m_pressed = false;
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 } // namespace tutarix

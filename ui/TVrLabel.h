@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/TGraphicControl.h"
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
 #include <optional>
 
@@ -10,7 +10,7 @@ namespace tutarix {
 
 // An opaque caption box whose text is drawn raised: a grey copy one pixel down and right, a
 // white copy one pixel up and left, and the caption in the font colour on top.
-class TVrLabel : public QWidget {
+class TVrLabel : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -41,14 +41,9 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QSize textSize() const;
@@ -58,7 +53,6 @@ private:
     std::optional<QColor> m_color;
     std::optional<QColor> m_fontColor;
     bool m_autoSize = false;
-    bool m_pressed = false;
 };
 
 } // namespace tutarix

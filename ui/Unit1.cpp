@@ -36,7 +36,7 @@ void setTextColors(QWidget* widget, const QColor& text, const QColor& background
 TForm1::TForm1(const Separators& separators, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , separators_(separators) {
+    , m_separators(separators) {
     setWindowTitle(maker::applicationTitle());
     setFont(AppFonts::window());
     QPalette palette = this->palette();

@@ -25,7 +25,7 @@ public:
     ~TForm1() override;
 
 private:
-    const Separators separators_;
+    const Separators m_separators;
 
 public:
     // The components, created in this order (later ones lie above earlier ones).
@@ -37,12 +37,12 @@ public:
     TVrBorder* const VrBorder3 = new TVrBorder(this);
     TVrBorder* const VrBorder2 = new TVrBorder(this);
     TVrBorder* const VrBorder1 = new TVrBorder(this);
-    TPBNumEdit* const PBNumEdit6 = new TPBNumEdit(separators_, this);
-    TPBNumEdit* const PBNumEdit5 = new TPBNumEdit(separators_, this);
-    TPBNumEdit* const PBNumEdit4 = new TPBNumEdit(separators_, this);
-    TPBNumEdit* const PBNumEdit3 = new TPBNumEdit(separators_, this);
-    TPBNumEdit* const PBNumEdit2 = new TPBNumEdit(separators_, this);
-    TPBNumEdit* const PBNumEdit1 = new TPBNumEdit(separators_, this);
+    TPBNumEdit* const PBNumEdit6 = new TPBNumEdit(m_separators, this);
+    TPBNumEdit* const PBNumEdit5 = new TPBNumEdit(m_separators, this);
+    TPBNumEdit* const PBNumEdit4 = new TPBNumEdit(m_separators, this);
+    TPBNumEdit* const PBNumEdit3 = new TPBNumEdit(m_separators, this);
+    TPBNumEdit* const PBNumEdit2 = new TPBNumEdit(m_separators, this);
+    TPBNumEdit* const PBNumEdit1 = new TPBNumEdit(m_separators, this);
     TLabel* const Label9 = new TLabel(this);
     TLabel* const Label7 = new TLabel(this);
     TLabel* const Label5 = new TLabel(this);
@@ -56,11 +56,11 @@ public:
     QTimer* const Timer1 = new QTimer(this);
 
     // The amount handlers run the converter's operations of the same names.
-    void PBNumEdit1Change() { converter_.PBNumEdit1Change(); }
-    void PBNumEdit2KeyUp() { converter_.PBNumEdit2KeyUp(); }
-    void PBNumEdit3Change() { converter_.PBNumEdit3Change(); }
-    void PBNumEdit4KeyUp() { converter_.PBNumEdit4KeyUp(); }
-    void VrLabel3Click() { converter_.VrLabel3Click(); }
+    void PBNumEdit1Change() { m_converter.PBNumEdit1Change(); }
+    void PBNumEdit2KeyUp() { m_converter.PBNumEdit2KeyUp(); }
+    void PBNumEdit3Change() { m_converter.PBNumEdit3Change(); }
+    void PBNumEdit4KeyUp() { m_converter.PBNumEdit4KeyUp(); }
+    void VrLabel3Click() { m_converter.VrLabel3Click(); }
     void VrShadowButton1Click();
     void VrBitmapImage1Click();
     void VrShadowButton2Click();
@@ -70,8 +70,8 @@ private:
     void layOut();
     void bindEvents();
 
-    Converter converter_{{*PBNumEdit1, *PBNumEdit2, *PBNumEdit3, *PBNumEdit4, *PBNumEdit5,
-                          *PBNumEdit6, *Label3, *Label4, *Label5, *Label7, *Label9, *Label11}};
+    Converter m_converter{{*PBNumEdit1, *PBNumEdit2, *PBNumEdit3, *PBNumEdit4, *PBNumEdit5,
+                           *PBNumEdit6, *Label3, *Label4, *Label5, *Label7, *Label9, *Label11}};
 };
 
 // The main window, set at start-up.
