@@ -1,10 +1,9 @@
+#include "ShopMix.h"
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
 
 #include <cmath>
 #include <cstdint>
-#include <random>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
@@ -15,27 +14,8 @@ namespace {
 
 using tutarix::Amount;
 
-// A shop's mix: whole TL prices, YTL amounts with kurus, and TL amounts converted from YTL.
-struct Mix {
-    std::vector<Amount> tl;
-    std::vector<Amount> ytl;
-};
-
-const Mix& mix() {
-    static const Mix m = [] {
-        Mix out;
-        std::mt19937_64 random(2005);
-        std::uniform_int_distribution<std::int64_t> kurus(1, 99'999'999);
-        std::uniform_int_distribution<std::int64_t> lira(1, 999'999'999'999);
-        for (int i = 0; i < 1024; ++i) {
-            const Amount ytl = static_cast<Amount>(kurus(random)) / 100;
-            out.ytl.push_back(ytl);
-            out.tl.push_back(i % 2 == 0 ? static_cast<Amount>(lira(random))
-                                        : ytl * tutarix::TlPerYtl);
-        }
-        return out;
-    }();
-    return m;
+const tutarix::ShopMix& mix() {
+    return tutarix::ShopMix::instance();
 }
 
 void BM_TlAmountToWords(benchmark::State& state) {
