@@ -2,6 +2,7 @@
 // same amounts: snprintf("%.17Le") writes them, strtold reads the same texts in the C locale's
 // form (the same digits, "." for the decimal separator and no grouping).
 
+#include "LeastOfRepetitions.h"
 #include "ShopMix.h"
 #include "core/AmountText.h"
 
@@ -65,11 +66,11 @@ void BM_FormatAmount(benchmark::State& state) {
     const auto& all = amounts();
     std::size_t i = 0;
     for (auto _ : state) {
-        const Shown& s = all[i++ % all.size()];
+        const Shown& s = tutarix::cycle(all, i);
         benchmark::DoNotOptimize(tutarix::FormatAmount(s.amount, s.decimals, Turkish));
     }
 }
-BENCHMARK(BM_FormatAmount);
+TUTARIX_BENCHMARK(BM_FormatAmount);
 
 void BM_Snprintf(benchmark::State& state) {
     const auto& all = amounts();
@@ -77,27 +78,27 @@ void BM_Snprintf(benchmark::State& state) {
     char text[48];
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            std::snprintf(text, sizeof text, "%.17Le", all[i++ % all.size()].amount));
+            std::snprintf(text, sizeof text, "%.17Le", tutarix::cycle(all, i).amount));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Snprintf);
+TUTARIX_BENCHMARK(BM_Snprintf);
 
 void BM_ReadAmount(benchmark::State& state) {
     const auto& texts = displayTexts();
     std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tutarix::ReadAmount(texts[i++ % texts.size()], Turkish));
+        benchmark::DoNotOptimize(tutarix::ReadAmount(tutarix::cycle(texts, i), Turkish));
 }
-BENCHMARK(BM_ReadAmount);
+TUTARIX_BENCHMARK(BM_ReadAmount);
 
 void BM_Strtold(benchmark::State& state) {
     const auto& texts = cTexts();
     std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(std::strtold(texts[i++ % texts.size()].c_str(), nullptr));
+        benchmark::DoNotOptimize(std::strtold(tutarix::cycle(texts, i).c_str(), nullptr));
 }
-BENCHMARK(BM_Strtold);
+TUTARIX_BENCHMARK(BM_Strtold);
 
 } // namespace
 

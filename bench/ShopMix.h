@@ -31,4 +31,12 @@ struct ShopMix {
     }
 };
 
+// The next element of a list walked over and over; comparing instead of dividing keeps the
+// walk's own cost small beside what is measured.
+template <typename T> const T& cycle(const std::vector<T>& list, std::size_t& i) {
+    const T& next = list[i];
+    i = i + 1 == list.size() ? 0 : i + 1;
+    return next;
+}
+
 } // namespace tutarix

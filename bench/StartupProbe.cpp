@@ -125,8 +125,7 @@ Sample measure(xcb_connection_t* x, xcb_atom_t netWmPid, const std::string& prog
         if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             if (!map->override_redirect && windowPid(x, map->window, netWmPid) == pid) {
-                sample.startupMs =
-                    std::chrono::duration<double, std::milli>(seen - start).count();
+                sample.startupMs = std::chrono::duration<double, std::milli>(seen - start).count();
                 mapped = true;
             }
         }
