@@ -1,9 +1,11 @@
+#include "LeastOfRepetitions.h"
+#include "ShopMix.h"
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
 
 #include <cmath>
 #include <cstdint>
-#include <random>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -14,75 +16,79 @@
 namespace {
 
 using tutarix::Amount;
+using tutarix::cycle;
 
-// A shop's mix: whole TL prices, YTL amounts with kurus, and TL amounts converted from YTL.
-struct Mix {
-    std::vector<Amount> tl;
-    std::vector<Amount> ytl;
-};
+const tutarix::ShopMix& mix() {
+    return tutarix::ShopMix::instance();
+}
 
-const Mix& mix() {
-    static const Mix m = [] {
-        Mix out;
-        std::mt19937_64 random(2005);
-        std::uniform_int_distribution<std::int64_t> kurus(1, 99'999'999);
-        std::uniform_int_distribution<std::int64_t> lira(1, 999'999'999'999);
-        for (int i = 0; i < 1024; ++i) {
-            const Amount ytl = static_cast<Amount>(kurus(random)) / 100;
-            out.ytl.push_back(ytl);
-            out.tl.push_back(i % 2 == 0 ? static_cast<Amount>(lira(random))
-                                        : ytl * tutarix::TlPerYtl);
+// The same amounts as the integers that ICU spells: whole TL, and YTL as lira and kurus. They
+// are converted before measuring, so that ICU's side pays for no conversion of ours.
+const std::vector<std::int64_t>& icuTl() {
+    static const std::vector<std::int64_t> all = [] {
+        std::vector<std::int64_t> out;
+        for (const Amount a : mix().tl)
+            out.push_back(static_cast<std::int64_t>(std::llround(a)));
+        return out;
+    }();
+    return all;
+}
+
+const std::vector<std::pair<std::int64_t, std::int64_t>>& icuYtl() {
+    static const std::vector<std::pair<std::int64_t, std::int64_t>> all = [] {
+        std::vector<std::pair<std::int64_t, std::int64_t>> out;
+        for (const Amount a : mix().ytl) {
+            const auto lira = static_cast<std::int64_t>(a);
+            out.emplace_back(lira, static_cast<std::int64_t>(std::llround((a - lira) * 100)));
         }
         return out;
     }();
-    return m;
+    return all;
 }
 
 void BM_TlAmountToWords(benchmark::State& state) {
     const auto& amounts = mix().tl;
     std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tutarix::TlAmountToWords(amounts[i++ % amounts.size()]));
+        benchmark::DoNotOptimize(tutarix::TlAmountToWords(cycle(amounts, i)));
 }
-BENCHMARK(BM_TlAmountToWords);
+TUTARIX_BENCHMARK(BM_TlAmountToWords);
 
 void BM_YtlAmountToWords(benchmark::State& state) {
     const auto& amounts = mix().ytl;
     std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tutarix::YtlAmountToWords(amounts[i++ % amounts.size()]));
+        benchmark::DoNotOptimize(tutarix::YtlAmountToWords(cycle(amounts, i)));
 }
-BENCHMARK(BM_YtlAmountToWords);
+TUTARIX_BENCHMARK(BM_YtlAmountToWords);
 
-// ICU spells the same amounts: whole TL as integers, YTL as lira and kurus, each an integer.
 void BM_IcuSpelloutTl(benchmark::State& state) {
     UErrorCode status = U_ZERO_ERROR;
     icu::RuleBasedNumberFormat icu(icu::URBNF_SPELLOUT, icu::Locale("tr"), status);
-    const auto& amounts = mix().tl;
+    const auto& amounts = icuTl();
     std::size_t i = 0;
     for (auto _ : state) {
         icu::UnicodeString text;
-        icu.format(static_cast<std::int64_t>(std::llround(amounts[i++ % amounts.size()])), text);
+        icu.format(cycle(amounts, i), text);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_IcuSpelloutTl);
+TUTARIX_BENCHMARK(BM_IcuSpelloutTl);
 
 void BM_IcuSpelloutYtl(benchmark::State& state) {
     UErrorCode status = U_ZERO_ERROR;
     icu::RuleBasedNumberFormat icu(icu::URBNF_SPELLOUT, icu::Locale("tr"), status);
-    const auto& amounts = mix().ytl;
+    const auto& amounts = icuYtl();
     std::size_t i = 0;
     for (auto _ : state) {
-        const Amount a = amounts[i++ % amounts.size()];
-        const auto lira = static_cast<std::int64_t>(a);
+        const auto& [lira, kurus] = cycle(amounts, i);
         icu::UnicodeString text;
         icu.format(lira, text);
-        icu.format(static_cast<std::int64_t>(std::llround((a - lira) * 100)), text);
+        icu.format(kurus, text);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_IcuSpelloutYtl);
+TUTARIX_BENCHMARK(BM_IcuSpelloutYtl);
 
 } // namespace
 

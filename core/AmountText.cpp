@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <string>
 
 namespace tutarix {
 
@@ -159,11 +160,10 @@ std::string freeDecimals(const Decimal& exact, bool negative, const Separators& 
     throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// Beyond the range of from_chars: an overflow, or a value below the smallest normal amount,
-// which glibc's strtold rounds correctly into the subnormals or zero.
-Amount readOutOfRange(const char* plainText) {
+// glibc's strtold is correctly rounded; the C locale gives it the "." that the reading writes.
+Amount readCForm(const char* cText) {
     static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtold_l(plainText, nullptr, c);
+    return strtold_l(cText, nullptr, c);
 }
 
 } // namespace
@@ -179,63 +179,74 @@ std::string FormatAmount(Amount x, int decimals, const Separators& s) {
 }
 
 Amount ReadAmount(std::string_view text, const Separators& s) {
-    std::string plain;
-    plain.reserve(text.size());
+    // The text less its thousands separators, then after it the same number in the shape that
+    // strtold reads, at most two characters longer with its end mark. A reading runs several
+    // times for every keystroke: both stay on the stack for any amount a field can show.
+    std::array<char, 128> stack;
+    std::string heap;
+    char* plainBegin = stack.data();
+    if (2 * text.size() + 2 > stack.size()) {
+        heap.resize(2 * text.size() + 2);
+        plainBegin = heap.data();
+    }
+
+    char* plainEnd = plainBegin;
+    const std::string_view thousands = s.thousands;
     for (std::size_t i = 0; i < text.size();) {
-        if (!s.thousands.empty() && text.substr(i).starts_with(s.thousands)) {
-            i += s.thousands.size();
+        if (!thousands.empty() && text[i] == thousands.front() &&
+            text.substr(i).starts_with(thousands)) {
+            i += thousands.size();
         } else {
-            plain += text[i];
-            ++i;
+            *plainEnd++ = text[i++];
         }
     }
+    const std::string_view plain(plainBegin, static_cast<std::size_t>(plainEnd - plainBegin));
     if (plain.empty() || plain == "-")
         return 0;
 
-    // The same number in the shape that from_chars reads: [-]digits[.digits][e[-]digits].
-    std::string c;
-    c.reserve(plain.size() + 4);
+    // [-]digits[.digits][e[-]digits]
+    char* const cBegin = plainEnd;
+    char* c = cBegin;
     std::size_t i = 0;
     const auto digitsFrom = [&](std::size_t& at) {
         const std::size_t start = at;
         while (at < plain.size() && plain[at] >= '0' && plain[at] <= '9')
-            c += plain[at++];
+            *c++ = plain[at++];
         return at - start;
     };
     if (plain[i] == '-' || plain[i] == '+') {
         if (plain[i] == '-')
-            c += '-';
+            *c++ = '-';
         ++i;
     }
     std::size_t mantissaDigits = digitsFrom(i);
-    if (std::string_view(plain).substr(i).starts_with(s.decimal)) {
-        c += '.';
+    if (plain.substr(i).starts_with(s.decimal)) {
+        *c++ = '.';
         i += s.decimal.size();
         mantissaDigits += digitsFrom(i);
     }
     if (mantissaDigits == 0)
         throwNotANumber(plain);
     if (i < plain.size() && (plain[i] == 'E' || plain[i] == 'e')) {
-        c += 'e';
+        *c++ = 'e';
         ++i;
         if (i < plain.size() && (plain[i] == '-' || plain[i] == '+')) {
             if (plain[i] == '-')
-                c += '-';
+                *c++ = '-';
             ++i;
         }
         if (digitsFrom(i) == 0)
-            c += '0';
+            *c++ = '0';
     }
     if (i != plain.size())
         throwNotANumber(plain);
+    *c = '\0';
 
-    Amount value = 0;
-    const auto [end, error] = std::from_chars(c.data(), c.data() + c.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        value = readOutOfRange(c.c_str());
-        if (std::isinf(value))
-            throwNotANumber(plain);
-    }
+    // Beyond the range only an overflow fails: below the smallest normal amount strtold rounds
+    // correctly into the subnormals or zero.
+    const Amount value = readCForm(cBegin);
+    if (std::isinf(value))
+        throwNotANumber(plain);
     return value;
 }
 

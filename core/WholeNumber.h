@@ -28,4 +28,11 @@ inline std::uint64_t wholePart(Amount a) {
     return a + WholeShift - WholeShift > a ? nearest - 1 : nearest;
 }
 
+// The same integer part as an amount, exactly, computed without leaving the FPU: converting the
+// whole number back would wait for it to pass through memory twice.
+inline Amount wholePartAmount(Amount a) {
+    const Amount nearest = a + WholeShift - WholeShift;
+    return nearest > a ? nearest - 1 : nearest;
+}
+
 } // namespace tutarix

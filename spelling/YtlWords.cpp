@@ -110,7 +110,7 @@ std::string YtlAmountToWords(Amount x) {
     const bool negative = x < 0;
     const Amount a = std::fabs(x);
     const std::uint64_t whole = wholePart(a);
-    const int kurus = kurusCount(a - static_cast<Amount>(whole));
+    const int kurus = kurusCount(a - wholePartAmount(a));
 
     WordBuffer out;
     if (negative)

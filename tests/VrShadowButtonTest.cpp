@@ -13,6 +13,15 @@ namespace {
 
 enum class Look { Face, Outline, Shadow, Parent };
 
+} // namespace
+} // namespace tutarix
+
+// Qt needs this before the first use of the type; the Release build fails otherwise.
+Q_DECLARE_METATYPE(tutarix::Look)
+
+namespace tutarix {
+namespace {
+
 const QColor Behind(255, 0, 255);
 const QPoint ButtonAt(10, 10);
 
@@ -278,8 +287,6 @@ void VrShadowButtonTest::captionIsAccessibleName() {
 }
 
 } // namespace tutarix
-
-Q_DECLARE_METATYPE(tutarix::Look)
 
 QTEST_MAIN(tutarix::VrShadowButtonTest)
 #include "VrShadowButtonTest.moc"

@@ -1,0 +1,105 @@
+// The display form and the reading of amounts against the C library's own conversions of the
+// same amounts: snprintf("%.17Le") writes them, strtold reads the same texts in the C locale's
+// form (the same digits, "." for the decimal separator and no grouping).
+
+#include "LeastOfRepetitions.h"
+#include "ShopMix.h"
+#include "core/AmountText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using tutarix::Amount;
+
+const tutarix::Separators Turkish{",", "."};
+
+// The amounts of a shop's mix with the decimals of their fields: TL -1, YTL 2.
+struct Shown {
+    Amount amount;
+    int decimals;
+};
+
+const std::vector<Shown>& amounts() {
+    static const std::vector<Shown> all = [] {
+        const auto& mix = tutarix::ShopMix::instance();
+        std::vector<Shown> out;
+        for (std::size_t i = 0; i < mix.tl.size(); ++i) {
+            out.push_back({mix.tl[i], -1});
+            out.push_back({mix.ytl[i], 2});
+        }
+        return out;
+    }();
+    return all;
+}
+
+const std::vector<std::string>& displayTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> out;
+        for (const Shown& s : amounts())
+            out.push_back(tutarix::FormatAmount(s.amount, s.decimals, Turkish));
+        return out;
+    }();
+    return texts;
+}
+
+const std::vector<std::string>& cTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> out;
+        for (std::string text : displayTexts()) {
+            std::erase(text, '.');
+            std::replace(text.begin(), text.end(), ',', '.');
+            out.push_back(text);
+        }
+        return out;
+    }();
+    return texts;
+}
+
+void BM_FormatAmount(benchmark::State& state) {
+    const auto& all = amounts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Shown& s = tutarix::cycle(all, i);
+        benchmark::DoNotOptimize(tutarix::FormatAmount(s.amount, s.decimals, Turkish));
+    }
+}
+TUTARIX_BENCHMARK(BM_FormatAmount);
+
+void BM_Snprintf(benchmark::State& state) {
+    const auto& all = amounts();
+    std::size_t i = 0;
+    char text[48];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            std::snprintf(text, sizeof text, "%.17Le", tutarix::cycle(all, i).amount));
+        benchmark::ClobberMemory();
+    }
+}
+TUTARIX_BENCHMARK(BM_Snprintf);
+
+void BM_ReadAmount(benchmark::State& state) {
+    const auto& texts = displayTexts();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tutarix::ReadAmount(tutarix::cycle(texts, i), Turkish));
+}
+TUTARIX_BENCHMARK(BM_ReadAmount);
+
+void BM_Strtold(benchmark::State& state) {
+    const auto& texts = cTexts();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::strtold(tutarix::cycle(texts, i).c_str(), nullptr));
+}
+TUTARIX_BENCHMARK(BM_Strtold);
+
+} // namespace
+
+BENCHMARK_MAIN();

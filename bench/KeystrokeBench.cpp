@@ -1,0 +1,78 @@
+// One keystroke in the TL price field of the main window against one keystroke in a plain
+// QLineEdit. Each keystroke is QTest's: the shortcut override, the press and the release, through
+// the application's event dispatch, then the events that it posted. Both windows are shown on the
+// offscreen platform and then have their updates disabled, so that nothing is painted or counted
+// as painting; the event loop does not run while measuring.
+//
+// Both fields start from "1234567" typed in, then take alternately a digit at the end and a
+// Backspace, so that their text keeps its length.
+
+#include "LeastOfRepetitions.h"
+#include "ui/AppFonts.h"
+#include "ui/TApplication.h"
+#include "ui/Unit1.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace tutarix;
+
+void showWithoutPainting(QWidget& window, QWidget& field) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("the window did not become active");
+    field.setFocus();
+    QTest::keyClicks(&field, QStringLiteral("1234567"));
+    QCoreApplication::processEvents();
+    window.setUpdatesEnabled(false);
+}
+
+void typeThenErase(benchmark::State& state, QWidget& field) {
+    int n = 0;
+    for (auto _ : state) {
+        if (n % 2 == 0)
+            QTest::keyClick(&field, static_cast<Qt::Key>(Qt::Key_0 + (n / 2) % 10));
+        else
+            QTest::keyClick(&field, Qt::Key_Backspace);
+        QCoreApplication::sendPostedEvents();
+        ++n;
+    }
+}
+
+void BM_TForm1Keystroke(benchmark::State& state) {
+    TForm1 form(Separators{",", "."});
+    showWithoutPainting(form, *form.PBNumEdit1);
+    typeThenErase(state, *form.PBNumEdit1);
+    if (form.PBNumEdit2->text().isEmpty() || form.Label4->text() == QStringLiteral("."))
+        state.SkipWithError("the keystrokes did not reach the recalculation");
+}
+TUTARIX_BENCHMARK(BM_TForm1Keystroke);
+
+void BM_QLineEditKeystroke(benchmark::State& state) {
+    QWidget window;
+    window.setFixedSize(755, 559);
+    QLineEdit field(&window);
+    field.setGeometry(208, 160, 145, 24);
+    showWithoutPainting(window, field);
+    typeThenErase(state, field);
+}
+TUTARIX_BENCHMARK(BM_QLineEditKeystroke);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    AppFonts::registerBundledFaces();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Release preset and measures Tutarix side by side with its
+# yardsticks, each pair in the same run, then prints one table of ratios. Exits with 1 when a
+# target is missed.
+#
+#   BENCH_REPETITIONS  repetitions of each micro-benchmark, interleaved at random (default 9)
+#   BENCH_RUNS         starts of each whole program, interleaved (default 20)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+repetitions=${BENCH_REPETITIONS:-9}
+runs=${BENCH_RUNS:-20}
+
+bash scripts/setup.sh libxcb1-dev
+cmake --preset release >/dev/null
+cmake --build --preset release --target \
+    tutarix speller_bench amount_text_bench keystroke_bench bare_window startup_probe
+
+bin=$PWD/build/release
+out=$(mktemp -d)
+xvfb=
+cleanup() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$out"
+}
+trap cleanup EXIT
+
+# Google Benchmark's CSV, repetitions interleaved at random so that the machine's drifts touch
+# both sides of a pair alike; of each, the least CPU time of its repetitions (the rest of the
+# machine only ever adds time), in ns, as "name value" lines.
+micro() {
+    local program=$1
+    echo "Running $program ..." >&2
+    if ! "$bin/bench/$program" --benchmark_repetitions="$repetitions" \
+        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv >"$out/$program.csv" 2>"$out/$program.log"; then
+        cat "$out/$program.log" >&2
+        exit 1
+    fi
+    awk -F, '$1 ~ /_least"$/ { gsub(/"|_least/, "", $1); print $1, $4 }' \
+        "$out/$program.csv" >>"$out/figures"
+}
+micro speller_bench
+micro amount_text_bench
+micro keystroke_bench
+
+# One X server for all the starts, with no window manager: each program maps its window on the
+# root window, where the probe sees it at once. The medians of the starts are taken. Both run in
+# the locale of the program's users.
+echo "Starting both programs $runs times each in Xvfb ..." >&2
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$out/display" ] && break
+    sleep 0.05
+done
+[ -s "$out/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb LANG=tr_TR.UTF-8 \
+    "$bin/bench/startup_probe" "$runs" "$bin/app/tutarix" "$bin/bench/bare_window" |
+    awk '{ name = ($2 ~ /tutarix$/) ? "Tutarix" : "BareWindow"
+           print name "StartupMs", $3; print name "PeakMiB", $4 }' >>"$out/figures"
+
+# Each row: Tutarix's figure, the yardstick's, their ratio and the target, "min" being at least
+# that many times faster and "max" at most that many times the yardstick's cost.
+awk -v runs="$runs" -v repetitions="$repetitions" '
+    { v[$1] = $2 }
+    function row(what, ours, theirs, unit, scale, target, kind,    a, b, r, ok, shown, wanted) {
+        if (!(ours in v) || !(theirs in v)) {
+            printf "%-32s  figures missing\n", what
+            missed = 1
+            return
+        }
+        a = v[ours] / scale
+        b = v[theirs] / scale
+        if (kind == "min") {
+            r = b / a; ok = r >= target
+            shown = sprintf("%.1fx faster", r); wanted = sprintf(">= %gx faster", target)
+        } else {
+            r = a / b; ok = r <= target
+            shown = sprintf("%.2fx", r); wanted = sprintf("<= %gx", target)
+        }
+        if (!ok)
+            missed = 1
+        printf "%-32s %9.2f %-3s %9.2f %-3s %13s  %-14s %s\n", what, a, unit, b, unit, shown, wanted, ok ? "met" : "MISSED"
+    }
+    END {
+        printf "\n%-32s %13s %13s %13s  %-14s\n", "Tutarix against", "Tutarix", "yardstick", "ratio", "target"
+        row("TL speller / ICU spell-out", "BM_TlAmountToWords", "BM_IcuSpelloutTl", "ns", 1, 10, "min")
+        row("YTL speller / ICU spell-out", "BM_YtlAmountToWords", "BM_IcuSpelloutYtl", "ns", 1, 10, "min")
+        row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 2, "max")
+        row("ReadAmount / strtold", "BM_ReadAmount", "BM_Strtold", "ns", 1, 2, "max")
+        row("Keystroke: TForm1 / QLineEdit", "BM_TForm1Keystroke", "BM_QLineEditKeystroke", "us", 1000, 5, "max")
+        row("Start-up / bare window", "TutarixStartupMs", "BareWindowStartupMs", "ms", 1, 1.3, "max")
+        row("Peak memory / bare window", "TutarixPeakMiB", "BareWindowPeakMiB", "MiB", 1, 1.3, "max")
+        printf "\nTimes: CPU time, the least of %d interleaved repetitions; a keystroke on the offscreen\n", repetitions
+        printf "platform, windows shown with updates disabled (nothing painted), posted events delivered.\n"
+        printf "Start-up: process start to the mapping of its window in Xvfb, median of %d interleaved\n", runs
+        printf "starts; peak memory: VmHWM one second after the mapping, median of the same starts.\n"
+        exit missed
+    }' "$out/figures"
