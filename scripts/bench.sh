@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 repetitions=${BENCH_REPETITIONS:-9}
 runs=${BENCH_RUNS:-20}
 
-bash scripts/setup.sh libxcb1-dev
+bash scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target \
     tutarix speller_bench amount_text_bench keystroke_bench bare_window startup_probe

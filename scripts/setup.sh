@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev fonts-liberation2 fonts-wine
     xvfb xauth openbox xdotool
-    libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libxcb1-dev
     clang libclang-rt-14-dev
     # The desktop entry, the metadata and the Debian package: validators, dpkg-shlibdeps (with
     # file, which CPack uses to find the programs) and lintian. lintian brings Perl and about a
