@@ -73,9 +73,10 @@ public:
     }
 
     void check() {
-        for (const AmountFieldModel* field : m_fields) {
+        std::array<Amount, 6> readings{};
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
             try {
-                ReadAmount(field->text(), m_separators);
+                readings[i] = ReadAmount(m_fields[i]->text(), m_separators);
             } catch (const ConversionError&) {
                 fuzz::fail("a field was left unreadable");
             }
@@ -90,22 +91,17 @@ public:
         }
         if (!m_balanced)
             return;
-        const Amount tlPrice = reading(0), ytlPrice = reading(1);
-        const Amount tlPaid = reading(2), ytlPaid = reading(3);
+        const auto [tlPrice, ytlPrice, tlPaid, ytlPaid, ytlBalance, tlBalance] = readings;
         if (m_form.PBNumEdit6.text() != FormatAmount(tlPrice - tlPaid, -1, m_separators))
             fuzz::fail("the TL balance is not price less paid");
         if (m_form.PBNumEdit5.text() != FormatAmount(ytlPrice - ytlPaid, 2, m_separators))
             fuzz::fail("the YTL balance is not price less paid");
-        if (m_spelled && (m_form.Label9.caption != YtlAmountToWords(reading(4)) ||
-                          m_form.Label11.caption != TlAmountToWords(reading(5))))
+        if (m_spelled && (m_form.Label9.caption != YtlAmountToWords(ytlBalance) ||
+                          m_form.Label11.caption != TlAmountToWords(tlBalance)))
             fuzz::fail("the balance words are not those of the balance");
     }
 
 private:
-    Amount reading(std::size_t field) const {
-        return ReadAmount(m_fields[field]->text(), m_separators);
-    }
-
     test::HeadlessForm m_form;
     std::array<AmountFieldModel*, 6> m_fields;
     const Separators& m_separators;
