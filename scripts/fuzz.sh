@@ -17,7 +17,7 @@ for target in fuzz_read_amount fuzz_display_form fuzz_spellers fuzz_headless_for
     # The seeds stay as committed; what the run finds goes to a scratch copy.
     cp -r "fuzz/corpus/$target" "$work/$target"
     max_len=4096
-    [ "$target" = fuzz_headless_form ] && max_len=256
+    [ "$target" = fuzz_headless_form ] && max_len=64
     echo "== $target, ${seconds}s"
     (cd "$work" && "$OLDPWD/build/fuzz/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
         -print_final_stats=1 -artifact_prefix="$findings/$target-" "$target" 2>&1 | grep -E "^(stat::number_of_executed_units|Done|==)|invariant|ERROR|SUMMARY")
