@@ -34,6 +34,17 @@ void placeButton(TVrShadowButton& button) {
     button.setGeometry(QRect(ButtonAt, QSize(110, 30)));
 }
 
+// Such a button alone in its window, shown.
+struct ShownButton {
+    ShownButton() {
+        placeButton(button);
+        window.show();
+    }
+
+    Backdrop window{Behind, {160, 80}};
+    TVrShadowButton button{QStringLiteral("Kapat"), &window};
+};
+
 // Mouse actions through the window, at points in the button's coordinates.
 void press(QWidget& window, QPoint p) {
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, ButtonAt + p);
@@ -135,10 +146,8 @@ void VrShadowButtonTest::looks() {
     QFETCH(QPoint, point);
     QFETCH(Look, look);
 
-    Backdrop window(Behind, {160, 80});
-    TVrShadowButton button(QStringLiteral("Kapat"), &window);
-    placeButton(button);
-    window.show();
+    ShownButton fixture;
+    auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(colourOf(Look::Shadow, button) != Behind);
     if (held)
@@ -153,10 +162,8 @@ void VrShadowButtonTest::looks() {
 }
 
 void VrShadowButtonTest::captionCentredOnTheFace() {
-    Backdrop window(Behind, {160, 80});
-    TVrShadowButton button(QStringLiteral("Kapat"), &window);
-    placeButton(button);
-    window.show();
+    ShownButton fixture;
+    auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const QRect released = captionInk(window.shown());
@@ -201,10 +208,8 @@ void VrShadowButtonTest::clickOnlyOnReleaseOverTheFace() {
     QFETCH(QPoint, releaseAt);
     QFETCH(int, clicks);
 
-    Backdrop window(Behind, {160, 80});
-    TVrShadowButton button(QStringLiteral("Kapat"), &window);
-    placeButton(button);
-    window.show();
+    ShownButton fixture;
+    auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy spy(&button, &TVrShadowButton::clicked);
 
@@ -217,10 +222,8 @@ void VrShadowButtonTest::clickOnlyOnReleaseOverTheFace() {
 }
 
 void VrShadowButtonTest::heldLookFollowsTheMouse() {
-    Backdrop window(Behind, {160, 80});
-    TVrShadowButton button(QStringLiteral("Kapat"), &window);
-    placeButton(button);
-    window.show();
+    ShownButton fixture;
+    auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QColor outline = colourOf(Look::Outline, button);
 
@@ -238,10 +241,8 @@ void VrShadowButtonTest::heldLookFollowsTheMouse() {
 }
 
 void VrShadowButtonTest::doubleClickHoldsAndClicksAgain() {
-    Backdrop window(Behind, {160, 80});
-    TVrShadowButton button(QStringLiteral("Kapat"), &window);
-    placeButton(button);
-    window.show();
+    ShownButton fixture;
+    auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy spy(&button, &TVrShadowButton::clicked);
 

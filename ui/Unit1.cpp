@@ -1,13 +1,11 @@
 #include "ui/Unit1.h"
 
 #include "ui/AppFonts.h"
+#include "ui/DialogFrame.h"
 #include "ui/Maker.h"
 #include "ui/Unit2.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
 #include <QUrl>
 
 namespace tutarix {
@@ -34,17 +32,9 @@ void setTextColors(QWidget* widget, const QColor& text, const QColor& background
 } // namespace
 
 TForm1::TForm1(const Separators& separators, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent)
     , m_separators(separators) {
-    setWindowTitle(maker::applicationTitle());
-    setFont(AppFonts::window());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
-    setFixedSize(755, 559);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    QGuiApplication::primaryScreen()->availableGeometry()));
+    setUpDialogFrame(*this, maker::applicationTitle(), {755, 559});
     layOut();
     bindEvents();
     PBNumEdit1->setFocus();

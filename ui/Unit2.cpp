@@ -1,12 +1,9 @@
 #include "ui/Unit2.h"
 
-#include "ui/AppFonts.h"
+#include "ui/DialogFrame.h"
 #include "ui/Maker.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
 
 namespace tutarix {
 
@@ -24,18 +21,9 @@ void setLimeOnBlack(QWidget* widget) {
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , GroupBox1(new TGroupBox(u' ' + QString::fromLatin1(maker::SiteName) + u' ', VrBlotter1)) {
-    setWindowTitle(QStringLiteral("Tutarix [Hakkında]"));
-    setFont(AppFonts::window());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
-    setFixedSize(444, 425);
-    // Centred the first time; a hidden window keeps its place for the next showing.
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    QGuiApplication::primaryScreen()->availableGeometry()));
+    setUpDialogFrame(*this, QStringLiteral("Tutarix [Hakkında]"), {444, 425});
 
     VrBorder1->setGeometry(16, 16, 417, 393);
     VrBlotter1->setGeometry(32, 32, 385, 361);
