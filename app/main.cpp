@@ -2,8 +2,8 @@
 #include "ui/LocaleSeparators.h"
 #include "ui/Maker.h"
 #include "ui/TApplication.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/MainWindow.h"
+#include "ui/AboutWindow.h"
 
 #include <QIcon>
 
@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
     // The user's separators, read once: amounts keep this form for the life of the program.
     const Separators separators = LocaleSeparators(QLocale::system());
 
-    TForm1 form1(separators);
+    MainWindow form1(separators);
     Form1 = &form1;
-    TForm2 form2;
+    AboutWindow form2;
     Form2 = &form2;
 
     form1.show();

@@ -10,7 +10,7 @@
 #include "LeastOfRepetitions.h"
 #include "ui/AppFonts.h"
 #include "ui/TApplication.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -44,14 +44,14 @@ void typeThenErase(benchmark::State& state, QWidget& field) {
     }
 }
 
-void BM_TForm1Keystroke(benchmark::State& state) {
-    TForm1 form(Separators{",", "."});
+void BM_MainWindowKeystroke(benchmark::State& state) {
+    MainWindow form(Separators{",", "."});
     showWithoutPainting(form, *form.PBNumEdit1);
     typeThenErase(state, *form.PBNumEdit1);
     if (form.PBNumEdit2->text().isEmpty() || form.Label4->text() == QStringLiteral("."))
         state.SkipWithError("the keystrokes did not reach the recalculation");
 }
-TUTARIX_BENCHMARK(BM_TForm1Keystroke);
+TUTARIX_BENCHMARK(BM_MainWindowKeystroke);
 
 void BM_QLineEditKeystroke(benchmark::State& state) {
     QWidget window;

@@ -168,14 +168,14 @@ Amount readCForm(const char* cText) {
 
 } // namespace
 
-std::string FormatAmount(Amount x, int decimals, const Separators& s) {
+std::string FormatAmount(Amount x, Decimals decimals, const Separators& s) {
     if (std::isnan(x))
         throw ConversionError("Invalid floating point operation");
     if (std::isinf(x))
         throw ConversionError("Floating point overflow");
     const Decimal exact = toDecimal(std::fabs(x));
     const bool negative = x < 0;
-    return decimals == 2 ? twoDecimals(exact, negative, s) : freeDecimals(exact, negative, s);
+    return decimals == Decimals::Two ? twoDecimals(exact, negative, s) : freeDecimals(exact, negative, s);
 }
 
 Amount ReadAmount(std::string_view text, const Separators& s) {

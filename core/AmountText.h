@@ -13,10 +13,13 @@ struct Separators {
     std::string thousands;
 };
 
-// The display form of an amount for a field with `decimals` 2 (exactly two decimals) or -1 (as
-// many as fit 15 digits), grouped in thousands; the exponent form where the grouped one would
+// How many decimals a field shows: as many as the amount needs within 15 digits in all (the TL
+// fields), or exactly two (the YTL fields).
+enum class Decimals { AsNeeded, Two };
+
+// The display form of an amount for a field with the given decimals, grouped in thousands; the exponent form where the grouped one would
 // need more digits than the amount has. Throws ConversionError for an infinity or a NaN.
-std::string FormatAmount(Amount x, int decimals, const Separators& s);
+std::string FormatAmount(Amount x, Decimals decimals, const Separators& s);
 
 // The amount nearest to an amount text: thousands separators are ignored, the empty text and a
 // lone "-" read 0. Throws ConversionError ("'%s' is not a valid floating point value") for any

@@ -96,7 +96,7 @@ std::optional<EditState> typedOverSeparator(const EditState& state, std::string_
 } // namespace
 
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
-                                       int decimals, const Separators& s) {
+                                       Decimals decimals, const Separators& s) {
     if (character == "-")
         return toggledSign(state);
 
@@ -127,7 +127,7 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
         return std::nullopt;
 
     EditState next;
-    if (decimals == FixedDecimals && !exponent &&
+    if (decimals == Decimals::Two && !exponent &&
         selected.find(s.decimal) != std::string_view::npos) {
         next = *typedOverSeparator(state, character, s);
     } else {
@@ -141,7 +141,7 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     if (digit)
         dropLeadingZero(next);
 
-    if (decimals == FixedDecimals) {
+    if (decimals == Decimals::Two) {
         const Fraction f = fractionOf(next.text, s);
         if (f.digits > FixedDecimals) {
             // Among full decimals a digit overwrites the one after the caret, if there is one.
@@ -156,7 +156,8 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     return next;
 }
 
-std::optional<EditState> EraseCharacter(const EditState& state, bool forward, const Separators& s) {
+std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection direction,
+                                        const Separators& s) {
     EditState next;
     if (state.hasSelection()) {
         next = replaced(state, state.selectionStart, state.selectionEnd, "");
@@ -184,7 +185,7 @@ std::optional<EditState> EraseCharacter(const EditState& state, bool forward, co
             return !s.thousands.empty() && at >= s.thousands.size() &&
                    text.substr(at - s.thousands.size(), s.thousands.size()) == s.thousands;
         };
-        if (forward) {
+        if (direction == EraseDirection::Forward) {
             if (to >= text.size())
                 return state;
             if (text.substr(to).starts_with(s.thousands) && !s.thousands.empty())

@@ -31,12 +31,15 @@ struct EditState {
 // digit typed among full decimals overwrites the next one, and a digit typed over a selection
 // that holds the decimal separator keeps the separator with two zero decimals after it.
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
-                                       int decimals, const Separators& s);
+                                       Decimals decimals, const Separators& s);
 
-// Backspace (forward false) and Delete. Erasing a thousands separator erases the digit beyond it,
+enum class EraseDirection { Backward, Forward };
+
+// Backspace (backward) and Delete (forward). Erasing a thousands separator erases the digit beyond it,
 // since the separator would come back at the next regrouping. Unchanged when there is nothing to
 // erase.
-std::optional<EditState> EraseCharacter(const EditState& state, bool forward, const Separators& s);
+std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection direction,
+                                        const Separators& s);
 
 // What cut and copy put on the clipboard: the text without its thousands separators.
 std::string WithoutThousands(std::string_view text, const Separators& s);

@@ -51,8 +51,8 @@ std::size_t digitsBetween(std::string_view text, std::size_t from, std::size_t t
 } // namespace
 
 bool NeedsRegrouping(std::string_view text, std::string_view displayForm,
-                     std::string_view thousands, bool enterOrSpace) {
-    if (enterOrSpace)
+                     std::string_view thousands, ReleasedKey key) {
+    if (key != ReleasedKey::Other)
         return text != displayForm;
     const SeparatorCount typed = countSeparators(text, thousands);
     const SeparatorCount shown = countSeparators(displayForm, thousands);
@@ -85,7 +85,7 @@ std::size_t CaretAfterRegrouping(std::string_view text, std::size_t caret,
     return at;
 }
 
-std::string TidyForm(std::string_view text, int decimals, const Separators& s) {
+std::string TidyForm(std::string_view text, Decimals decimals, const Separators& s) {
     return FormatAmount(ReadAmount(text, s), decimals, s);
 }
 

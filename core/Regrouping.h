@@ -8,10 +8,13 @@
 
 namespace tutarix {
 
+// The keys whose release a field tells apart: Enter and Space always bring the display form back.
+enum class ReleasedKey { Other, Enter, Space };
+
 // Whether a field's text is replaced by its display form at a key release: when the thousands
 // separators differ in number or in the place of the first one, or the key was Enter or Space.
 bool NeedsRegrouping(std::string_view text, std::string_view displayForm,
-                     std::string_view thousands, bool enterOrSpace);
+                     std::string_view thousands, ReleasedKey key);
 
 // Where the caret goes in the regrouped text so that it stays on the same digit: digits are
 // counted from the decimal separator (or the exponent, or the end), so that leading zeros that
@@ -20,6 +23,6 @@ std::size_t CaretAfterRegrouping(std::string_view text, std::size_t caret,
                                  std::string_view regrouped, const Separators& s);
 
 // What a field shows once it loses the focus: the display form of its reading.
-std::string TidyForm(std::string_view text, int decimals, const Separators& s);
+std::string TidyForm(std::string_view text, Decimals decimals, const Separators& s);
 
 } // namespace tutarix

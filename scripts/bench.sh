@@ -92,7 +92,7 @@ awk -v runs="$runs" -v repetitions="$repetitions" '
         row("YTL speller / ICU spell-out", "BM_YtlAmountToWords", "BM_IcuSpelloutYtl", "ns", 1, 10, "min")
         row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 2, "max")
         row("ReadAmount / strtold", "BM_ReadAmount", "BM_Strtold", "ns", 1, 2, "max")
-        row("Keystroke: TForm1 / QLineEdit", "BM_TForm1Keystroke", "BM_QLineEditKeystroke", "us", 1000, 5, "max")
+        row("Keystroke: MainWindow / QLineEdit", "BM_MainWindowKeystroke", "BM_QLineEditKeystroke", "us", 1000, 5, "max")
         row("Start-up / bare window", "TutarixStartupMs", "BareWindowStartupMs", "ms", 1, 1.3, "max")
         row("Peak memory / bare window", "TutarixPeakMiB", "BareWindowPeakMiB", "MiB", 1, 1.3, "max")
         printf "\nTimes: CPU time, the least of %d interleaved repetitions; a keystroke on the offscreen\n", repetitions

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/AmountFieldModel.h"
-#include "core/Converter.h"
-#include "core/WordLabel.h"
+#include "conversion/AmountFieldModel.h"
+#include "conversion/Converter.h"
+#include "conversion/WordLabel.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 
 #include "QtTestMain.h"
 
@@ -15,11 +15,11 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList errors;
 
-    TPBNumEdit* field(int number) {
-        return QList<TPBNumEdit*>{form->PBNumEdit1, form->PBNumEdit2, form->PBNumEdit3,
+    AmountEdit* field(int number) {
+        return QList<AmountEdit*>{form->PBNumEdit1, form->PBNumEdit2, form->PBNumEdit3,
                                   form->PBNumEdit4}[number - 1];
     }
 
@@ -30,7 +30,7 @@ private slots:
                                                                  const QString& text) {
             errors << text;
         };
-        form = std::make_unique<TForm1>(Separators{",", "."});
+        form = std::make_unique<MainWindow>(Separators{",", "."});
         form->show();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -79,17 +79,17 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QStringList, reported);
         QFETCH(bool, beeps);
-        TPBNumEdit* target = field(number);
+        AmountEdit* target = field(number);
         target->setFocus(Qt::MouseFocusReason);
         target->selectAll();
-        QSignalSpy refused(target, &TPBNumEdit::refused);
+        QSignalSpy refused(target, &AmountEdit::refused);
         QApplication::clipboard()->setText(pasted);
         QTest::keySequence(target, QKeySequence::Paste);
 
         QCOMPARE(target->text(), shown);
         QCOMPARE(errors, reported);
         QCOMPARE(!refused.isEmpty(), beeps);
-        for (TPBNumEdit* any : form->findChildren<TPBNumEdit*>())
+        for (AmountEdit* any : form->findChildren<AmountEdit*>())
             ReadAmount(any->text().toStdString(), any->separators());
 
         // The window goes on working.

@@ -1,5 +1,5 @@
 #include "core/Regrouping.h"
-#include "core/AmountFieldModel.h"
+#include "conversion/AmountFieldModel.h"
 
 #include <string>
 

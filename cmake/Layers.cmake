@@ -1,0 +1,10 @@
+# Each folder of the program is a layer: a static library that links only the layers below it,
+# app -> ui -> conversion -> spelling -> core. Its headers are reached as "<folder>/<file>.h"
+# through an include folder of its own that holds nothing but a link to it, so a layer sees the
+# headers of the layers it links and no others: an include that points upward does not build.
+function(tutarix_layer target folder)
+    set(root ${PROJECT_BINARY_DIR}/layers/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()

@@ -1,0 +1,151 @@
+#include "conversion/AmountFieldModel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tutarix {
+
+namespace {
+
+// The length of the UTF-8 character that starts at `at`: its lead byte and continuation bytes.
+std::size_t characterLength(std::string_view text, std::size_t at) {
+    std::size_t n = 1;
+    while (at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
+EditState caretAt(std::string text, std::size_t caret) {
+    EditState state;
+    state.text = std::move(text);
+    state.caret = state.selectionStart = state.selectionEnd = std::min(caret, state.text.size());
+    return state;
+}
+
+} // namespace
+
+AmountFieldModel::AmountFieldModel(Decimals decimals, Editing editing, Separators separators)
+    : m_decimals(decimals)
+    , m_editing(editing)
+    , m_separators(std::move(separators)) {
+    std::string zero = FormatAmount(0, m_decimals, m_separators);
+    m_state = caretAt(std::move(zero), std::string::npos);
+}
+
+Amount AmountFieldModel::value() const {
+    return ReadAmount(m_state.text, m_separators);
+}
+
+void AmountFieldModel::setValue(Amount x) {
+    std::string form = FormatAmount(x, m_decimals, m_separators);
+    if (form != m_state.text)
+        replaceText(std::move(form), std::string::npos);
+}
+
+bool AmountFieldModel::typeText(std::string_view utf8) {
+    if (isReadOnly())
+        return false;
+    bool all = true;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t n = characterLength(utf8, i);
+        all = typeCharacter(utf8.substr(i, n)) && all;
+        i += n;
+    }
+    return all;
+}
+
+bool AmountFieldModel::typeCharacter(std::string_view character) {
+    auto next = TypeCharacter(m_state, character, m_decimals, m_separators);
+    if (!next)
+        return false;
+    apply(std::move(*next));
+    return true;
+}
+
+bool AmountFieldModel::erase(EraseDirection direction) {
+    if (isReadOnly())
+        return false;
+    auto next = EraseCharacter(m_state, direction, m_separators);
+    if (!next)
+        return false;
+    apply(std::move(*next));
+    return true;
+}
+
+bool AmountFieldModel::pressEnter() {
+    return false;
+}
+
+std::string AmountFieldModel::copy() const {
+    const std::string_view selected = std::string_view(m_state.text).substr(
+        m_state.selectionStart, m_state.selectionEnd - m_state.selectionStart);
+    return WithoutThousands(selected, m_separators);
+}
+
+bool AmountFieldModel::cut(const std::function<void(const std::string&)>& toClipboard) {
+    if (!hasSelection())
+        return true;
+    if (isReadOnly())
+        return false;
+    toClipboard(copy());
+    return erase(EraseDirection::Backward);
+}
+
+void AmountFieldModel::select(std::size_t start, std::size_t end, std::size_t caret) {
+    const std::size_t size = m_state.text.size();
+    EditState next = m_state;
+    next.selectionStart = std::min({start, end, size});
+    next.selectionEnd = std::min(std::max(start, end), size);
+    next.caret = std::min(caret, size);
+    apply(std::move(next));
+}
+
+void AmountFieldModel::selectAll() {
+    select(0, m_state.text.size(), m_state.text.size());
+}
+
+void AmountFieldModel::releaseKey(ReleasedKey key) {
+    if (onKeyUp)
+        onKeyUp(key);
+    if (hasSelection())
+        return;
+    const std::string& text = m_state.text;
+    std::string display = FormatAmount(value(), m_decimals, m_separators);
+    if (NeedsRegrouping(text, display, m_separators.thousands, key)) {
+        const std::size_t caret = CaretAfterRegrouping(text, m_state.caret, display, m_separators);
+        apply(caretAt(std::move(display), caret));
+    }
+}
+
+void AmountFieldModel::focusIn(FocusReason reason) {
+    if (reason == FocusReason::Popup)
+        return;
+    selectAll();
+}
+
+void AmountFieldModel::focusOut(FocusReason reason) {
+    if (reason != FocusReason::ActiveWindow && reason != FocusReason::Popup)
+        setCaret(m_state.caret);
+    if (reason == FocusReason::Popup)
+        return;
+    std::string tidy = TidyForm(m_state.text, m_decimals, m_separators);
+    if (tidy != m_state.text)
+        replaceText(std::move(tidy), std::string::npos);
+}
+
+void AmountFieldModel::replaceText(std::string text, std::size_t caret) {
+    apply(caretAt(std::move(text), caret));
+}
+
+void AmountFieldModel::apply(EditState next) {
+    if (next == m_state)
+        return;
+    const bool textChanged = next.text != m_state.text;
+    m_state = std::move(next);
+    if (m_view)
+        m_view->showState();
+    if (textChanged && onChange)
+        onChange();
+}
+
+} // namespace tutarix

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/Amount.h"
+#include "core/AmountText.h"
+#include "core/FieldEditing.h"
+#include "core/Regrouping.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tutarix {
+
+enum class Editing { Editable, ReadOnly };
+
+// How the focus came to a field or left it, as far as a field tells the ways apart.
+enum class FocusReason { Tab, Backtab, Mouse, ActiveWindow, Popup, Other };
+
+// What shows a field on screen; told after every change of its text, caret or selection.
+class AmountFieldView {
+public:
+    virtual void showState() = 0;
+
+protected:
+    ~AmountFieldView() = default;
+};
+
+// A numeric amount field: its text (the record), caret and selection, its settings, its editing
+// rules and its two events. The on-screen field is a view over it that hands it the user's keys,
+// clicks and focus changes and shows what it holds; the tests, the fuzzer and the command line
+// drive it the same way without a screen.
+//
+// Positions are UTF-8 byte offsets into the text. Whatever the rules accept still reads as an
+// amount, so a field never holds a text that cannot be read. An exception thrown by an event
+// handler passes through the call that raised the event; what was done before it stays.
+class AmountFieldModel {
+public:
+    AmountFieldModel(Decimals decimals, Editing editing, Separators separators);
+    AmountFieldModel(const AmountFieldModel&) = delete;
+    AmountFieldModel& operator=(const AmountFieldModel&) = delete;
+
+    const std::string& text() const { return m_state.text; }
+    std::size_t caret() const { return m_state.caret; }
+    std::size_t selectionStart() const { return m_state.selectionStart; }
+    std::size_t selectionEnd() const { return m_state.selectionEnd; }
+    bool hasSelection() const { return m_state.hasSelection(); }
+    const EditState& state() const { return m_state; }
+
+    Decimals decimals() const { return m_decimals; }
+    bool isReadOnly() const { return m_editing == Editing::ReadOnly; }
+    const Separators& separators() const { return m_separators; }
+
+    // What the text reads as; never changes the text.
+    Amount value() const;
+    // Stores the display form of x, replacing the text (and so raising the change event inside
+    // this call) only when it differs from what stands there. No range check, no clamping.
+    void setValue(Amount x);
+
+    // The user's keys. Each gives false when the field refuses (the view beeps); a refused
+    // character changes nothing. Typing more than one character types them one by one, as a
+    // paste does, and gives false when any was refused.
+    bool typeText(std::string_view utf8);
+    bool erase(EraseDirection direction);
+    // Enter is no character of an amount, and the window has no default button to press.
+    bool pressEnter();
+    // What copying puts on the clipboard: the selection without its thousands separators.
+    std::string copy() const;
+    // Copies the selection through `toClipboard`, then erases it.
+    bool cut(const std::function<void(const std::string&)>& toClipboard);
+
+    // Where the user put the caret and the selection [start, end); the caret is at one end.
+    void select(std::size_t start, std::size_t end, std::size_t caret);
+    void setCaret(std::size_t caret) { select(caret, caret, caret); }
+    void selectAll();
+
+    void releaseKey(ReleasedKey key);
+    void focusIn(FocusReason reason);
+    void focusOut(FocusReason reason);
+
+    // Raised on every change of the text, whatever its cause, inside the call that changed it.
+    std::function<void()> onChange;
+    // Raised on every key release while the field has the focus, before its own regrouping.
+    std::function<void(ReleasedKey)> onKeyUp;
+
+    void setView(AmountFieldView* view) { m_view = view; }
+
+private:
+    bool typeCharacter(std::string_view character);
+    // Takes the new state, shows it, and raises the change event when the text changed.
+    void apply(EditState next);
+    void replaceText(std::string text, std::size_t caret);
+
+    EditState m_state;
+    Decimals m_decimals;
+    Editing m_editing;
+    Separators m_separators;
+    AmountFieldView* m_view = nullptr;
+};
+
+} // namespace tutarix

@@ -1,0 +1,68 @@
+#include "conversion/Calculator.h"
+
+namespace tutarix {
+
+Calculator::Calculator(const Separators& separators)
+    : m_price(Editing::Editable, separators)
+    , m_paid(Editing::Editable, separators)
+    , m_balance(Editing::ReadOnly, separators) {
+    bind(Row::Price);
+    bind(Row::Paid);
+    bind(Row::Balance);
+}
+
+AmountRow& Calculator::row(Row row) {
+    switch (row) {
+    case Row::Price:
+        return m_price;
+    case Row::Paid:
+        return m_paid;
+    case Row::Balance:
+        break;
+    }
+    return m_balance;
+}
+
+void Calculator::bind(Row r) {
+    AmountRow& fields = row(r);
+    for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
+        fields.words(currency).onSet = [this, r, currency] {
+            if (m_trace)
+                m_trace->wordsSet(r, currency);
+        };
+    }
+    const auto traced = [this, r](Currency currency) {
+        if (m_trace)
+            m_trace->fieldChanged(r, currency);
+    };
+    if (r == Row::Balance) {
+        fields.tl.onChange = [traced] { traced(Currency::Tl); };
+        fields.ytl.onChange = [traced] { traced(Currency::Ytl); };
+        return;
+    }
+    const bool price = r == Row::Price;
+    fields.tl.onChange = [this, traced, price, &fields] {
+        traced(Currency::Tl);
+        run(price ? Operation::PriceFromTl : Operation::PaidFromTl,
+            [this, &fields] { m_converter.convertFromTl(fields); });
+    };
+    fields.ytl.onChange = [traced] { traced(Currency::Ytl); };
+    fields.ytl.onKeyUp = [this, price, &fields](ReleasedKey) {
+        run(price ? Operation::PriceFromYtl : Operation::PaidFromYtl,
+            [this, &fields] { m_converter.convertFromYtl(fields); });
+    };
+}
+
+void Calculator::clickBalanceCaption() {
+    run(Operation::Balance, [this] { m_converter.recomputeBalance(); });
+}
+
+template <typename Step> void Calculator::run(Operation operation, Step step) {
+    if (m_trace)
+        m_trace->operationStarted(operation);
+    step();
+    if (m_trace)
+        m_trace->operationFinished(operation);
+}
+
+} // namespace tutarix

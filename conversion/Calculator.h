@@ -1,0 +1,55 @@
+#pragma once
+
+#include "conversion/AmountRow.h"
+#include "conversion/Converter.h"
+
+namespace tutarix {
+
+// The operations that the main window's events run.
+enum class Operation { PriceFromTl, PriceFromYtl, PaidFromTl, PaidFromYtl, Balance };
+
+// Watches a calculator at work: which operations its events run, with their nesting, and what
+// they change. For tests and the fuzzer.
+class CalculatorTrace {
+public:
+    virtual void operationStarted(Operation operation) = 0;
+    virtual void operationFinished(Operation operation) = 0;
+    virtual void fieldChanged(Row row, Currency currency) = 0;
+    virtual void wordsSet(Row row, Currency currency) = 0;
+
+protected:
+    ~CalculatorTrace() = default;
+};
+
+// The main window's amounts without a screen: the price, paid and balance rows, and which event
+// of which field runs which operation. A change of a TL price or paid text, whatever its cause,
+// converts that row from TL; a key release in a YTL price or paid field converts it from YTL; a
+// change of a YTL text alone converts nothing. The balance fields are read-only and start
+// nothing. The window shows these models; the tests, the fuzzer and the command line drive them.
+class Calculator {
+public:
+    explicit Calculator(const Separators& separators);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    AmountRow& row(Row row);
+    AmountFieldModel& field(Row row, Currency currency) { return this->row(row).field(currency); }
+    WordLabelModel& words(Row row, Currency currency) { return this->row(row).words(currency); }
+
+    // A click on the balance row's caption works the balance out again.
+    void clickBalanceCaption();
+
+    void setTrace(CalculatorTrace* trace) { m_trace = trace; }
+
+private:
+    void bind(Row row);
+    template <typename Step> void run(Operation operation, Step step);
+
+    AmountRow m_price;
+    AmountRow m_paid;
+    AmountRow m_balance;
+    Converter m_converter{m_price, m_paid, m_balance};
+    CalculatorTrace* m_trace = nullptr;
+};
+
+} // namespace tutarix

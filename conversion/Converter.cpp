@@ -1,0 +1,36 @@
+#include "conversion/Converter.h"
+
+#include "spelling/TlWords.h"
+#include "spelling/YtlWords.h"
+
+namespace tutarix {
+
+void Converter::convertFromTl(AmountRow& row) {
+    row.ytl.setValue(row.tl.value() / TlPerYtl);
+    spell(row);
+    recomputeBalance();
+}
+
+void Converter::convertFromYtl(AmountRow& row) {
+    row.tl.setValue(row.ytl.value() * TlPerYtl);
+    spell(row);
+    recomputeBalance();
+}
+
+void Converter::spell(AmountRow& row) {
+    row.ytlWords.setCaption(YtlAmountToWords(row.ytl.value()));
+    row.tlWords.setCaption(TlAmountToWords(row.tl.value()));
+}
+
+void Converter::recomputeBalance() {
+    const Amount tlPrice = m_price.tl.value();
+    const Amount tlPaid = m_paid.tl.value();
+    m_balance.tl.setValue(tlPrice - tlPaid);
+    const Amount ytlPrice = m_price.ytl.value();
+    const Amount ytlPaid = m_paid.ytl.value();
+    m_balance.ytl.setValue(ytlPrice - ytlPaid);
+    m_balance.ytlWords.setCaption(YtlAmountToWords(m_balance.ytl.value()));
+    m_balance.tlWords.setCaption(TlAmountToWords(m_balance.tl.value()));
+}
+
+} // namespace tutarix

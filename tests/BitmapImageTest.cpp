@@ -1,0 +1,166 @@
+#include "PaintCounter.h"
+#include "ui/BitmapImage.h"
+#include "ui/BitmapList.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tutarix {
+
+namespace {
+
+const QColor Face(212, 208, 200);
+
+// Every pixel tells where in the picture it comes from; blue 200 keeps it apart from the face.
+QImage numberedPicture(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, 200));
+    return picture;
+}
+
+} // namespace
+
+class VrBitmapImageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsPictureUnscaledAndCentred_data();
+    void drawsPictureUnscaledAndCentred();
+    void showsOnlyTheFillWithoutPicture_data();
+    void showsOnlyTheFillWithoutPicture();
+    void repaintsOnlyWhenTheIndexChanges();
+    void clickedByLeftClick_data();
+    void clickedByLeftClick();
+    void handPointerAndNoFocus();
+};
+
+void VrBitmapImageTest::drawsPictureUnscaledAndCentred_data() {
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QPoint>("corner");
+
+    QTest::newRow("smaller picture") << QSize(20, 10) << QSize(6, 4) << QPoint(7, 3);
+    QTest::newRow("odd space rounds down") << QSize(9, 9) << QSize(4, 4) << QPoint(2, 2);
+    QTest::newRow("banner taller than its box")
+        << QSize(755, 97) << QSize(254, 102) << QPoint(250, -2);
+    QTest::newRow("larger by an odd amount truncates toward zero")
+        << QSize(10, 10) << QSize(13, 13) << QPoint(-1, -1);
+}
+
+void VrBitmapImageTest::drawsPictureUnscaledAndCentred() {
+    QFETCH(QSize, box);
+    QFETCH(QSize, picture);
+    QFETCH(QPoint, corner);
+
+    BitmapList list;
+    list.append(numberedPicture(QSize(3, 3)));
+    list.append(numberedPicture(picture));
+    BitmapImage image;
+    image.setColor(Face);
+    image.setBitmapList(&list);
+    image.setBitmapIndex(1);
+    image.resize(box);
+
+    const QImage shown = image.grab().toImage();
+    QCOMPARE(shown.size(), box);
+    const QRect placed(corner, picture);
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            const QPoint p(x, y);
+            const QPoint from = p - corner;
+            const QRgb expected =
+                placed.contains(p) ? qRgb(from.x() % 256, from.y() % 256, 200) : Face.rgb();
+            if (shown.pixel(p) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QColor(shown.pixel(p)).name(), QColor(expected).name())));
+        }
+    }
+}
+
+void VrBitmapImageTest::showsOnlyTheFillWithoutPicture_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("withList");
+
+    QTest::newRow("index past the end") << 1 << true;
+    QTest::newRow("negative index") << -1 << true;
+    QTest::newRow("no list") << 0 << false;
+}
+
+void VrBitmapImageTest::showsOnlyTheFillWithoutPicture() {
+    QFETCH(int, index);
+    QFETCH(bool, withList);
+
+    BitmapList list;
+    list.append(numberedPicture(QSize(254, 102)));
+    BitmapImage image;
+    if (withList)
+        image.setBitmapList(&list);
+    image.setBitmapIndex(index);
+    image.resize(300, 97);
+
+    QVERIFY(image.picture().isNull());
+    const QImage shown = image.grab().toImage();
+    const QRgb face = image.palette().color(QPalette::Button).rgb();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QCOMPARE(shown.pixel(x, y), face);
+}
+
+void VrBitmapImageTest::repaintsOnlyWhenTheIndexChanges() {
+    BitmapList list;
+    list.append(numberedPicture(QSize(254, 102)));
+    BitmapImage image;
+    image.setBitmapList(&list);
+    image.setBitmapIndex(1);
+    image.resize(755, 97);
+    image.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&image));
+
+    PaintCounter paints(&image);
+    const int before = paints.settledCount();
+    image.setBitmapIndex(1);
+    QCOMPARE(paints.settledCount(), before);
+    image.setBitmapIndex(0);
+    QCOMPARE(image.bitmapIndex(), 0);
+    QCOMPARE(paints.settledCount(), before + 1);
+    image.setBitmapIndex(0);
+    QCOMPARE(paints.settledCount(), before + 1);
+}
+
+void VrBitmapImageTest::clickedByLeftClick_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("left") << Qt::LeftButton << 1;
+    QTest::newRow("right") << Qt::RightButton << 0;
+}
+
+void VrBitmapImageTest::clickedByLeftClick() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, clicks);
+
+    BitmapImage image;
+    image.resize(755, 97);
+    image.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&image));
+    QSignalSpy spy(&image, &BitmapImage::clicked);
+    // On the face strip beside the (absent) picture as much as anywhere.
+    QTest::mouseClick(image.windowHandle(), button, {}, QPoint(10, 50));
+    QCOMPARE(spy.count(), clicks);
+}
+
+void VrBitmapImageTest::handPointerAndNoFocus() {
+    BitmapImage image;
+    QCOMPARE(image.cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(image.focusPolicy(), Qt::NoFocus);
+}
+
+} // namespace tutarix
+
+QTEST_MAIN(tutarix::VrBitmapImageTest)
+#include "VrBitmapImageTest.moc"

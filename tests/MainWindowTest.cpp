@@ -1,0 +1,304 @@
+#include "ui/Maker.h"
+#include "ui/MainWindow.h"
+
+#include "QtTestMain.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace tutarix;
+
+namespace {
+
+QString words(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+// The main window driven with real key and mouse events, as a user works it.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> form;
+    QStringList errors;
+
+    TApplication* application() { return static_cast<TApplication*>(qApp); }
+
+    void pressAndRelease(QWidget* pressed, QWidget* released, Qt::Key key,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyPress(pressed, key, modifiers);
+        QTest::keyRelease(released, key, modifiers);
+    }
+
+    // Tab moves the focus on its press; its release reaches the field that has the focus then.
+    void tab(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* from = QApplication::focusWidget();
+        QTest::keyPress(from, Qt::Key_Tab, modifiers);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    }
+
+    void clickInto(AmountEdit* field) { QTest::mouseClick(field, Qt::LeftButton); }
+
+    QStringList texts() const {
+        return {form->PBNumEdit1->text(), form->PBNumEdit2->text(), form->PBNumEdit3->text(),
+                form->PBNumEdit4->text(), form->PBNumEdit5->text(), form->PBNumEdit6->text()};
+    }
+
+private slots:
+    void init() {
+        errors.clear();
+        application()->setTitle(maker::applicationTitle());
+        application()->errorReporter = [this](const QString& caption, const QString& text) {
+            errors << caption + " | " + text;
+        };
+        form = std::make_unique<MainWindow>(Separators{",", "."});
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startsWithTheTlPriceSelectedAndNothingConverted() {
+        QCOMPARE(form->windowTitle(), QString("example.com (Tutarix)"));
+        QCOMPARE(form->size(), QSize(755, 559));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(form->PBNumEdit1->hasFocus());
+        QCOMPARE(form->PBNumEdit1->selectedText(), QString("0"));
+        QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0,00", "0"}));
+        for (TextLabel* label :
+             {form->Label3, form->Label4, form->Label5, form->Label7, form->Label9, form->Label11})
+            QCOMPARE(label->text(), QString("."));
+    }
+
+    void workedExamples() {
+        // 1. A price in TL, digit by digit.
+        const QStringList ytl = {"0,00", "0,00", "0,00", "0,00", "0,02", "0,15", "1,50"};
+        const QString keys = "1500000";
+        for (int i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(form->PBNumEdit1, keys[i].toLatin1());
+            QCOMPARE(form->PBNumEdit2->text(), ytl[i]);
+        }
+        QCOMPARE(texts(), QStringList({"1.500.000", "1,50", "0", "0,00", "1,50", "1.500.000"}));
+        QCOMPARE(form->Label3->text(), words("Bir  YTL Elli  Krş"));
+        QCOMPARE(form->Label9->text(), words("Bir  YTL Elli  Krş"));
+        QCOMPARE(form->Label4->text(), words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(form->Label11->text(), words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(form->Label5->text(), QString("."));
+
+        // 2. Rounding; the release of the Tab into the YTL price re-derives the TL price.
+        form->PBNumEdit1->selectAll();
+        QTest::keyClicks(form->PBNumEdit1, "1234567");
+        QCOMPARE(texts(), QStringList({"1.234.567", "1,23", "0", "0,00", "1,23", "1.234.567"}));
+        tab();
+        QVERIFY(form->PBNumEdit2->hasFocus());
+        QCOMPARE(form->PBNumEdit2->selectedText(), QString("1,23"));
+        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1,23", "1.230.000"}));
+        QCOMPARE(form->Label4->text(), words("Bir Milyon İkiyüz Otuz Bin TL"));
+
+        // 3. Paying in YTL: the 2 replaces the selected 0,00; its release converts.
+        clickInto(form->PBNumEdit4);
+        QCOMPARE(form->PBNumEdit4->selectedText(), QString("0,00"));
+        QTest::keyPress(form->PBNumEdit4, '2');
+        QCOMPARE(form->PBNumEdit4->text(), QString("2,00"));
+        QCOMPARE(form->PBNumEdit3->text(), QString("0"));
+        QTest::keyRelease(form->PBNumEdit4, '2');
+        QCOMPARE(texts(),
+                 QStringList({"1.230.000", "1,23", "2.000.000", "2,00", "-0,77", "-770.000"}));
+        QCOMPARE(form->Label5->text(), words("İki "));
+        QCOMPARE(form->Label7->text(), words("İki Milyon TL"));
+        QCOMPARE(form->Label9->text(), words("-  YTL Yetmiş Yedi  Krş"));
+        QCOMPARE(form->Label11->text(), words("Yediyüz Yetmiş Bin TL"));
+
+        // 4. The converter rewrites the YTL price under the user's caret at the last release.
+        clickInto(form->PBNumEdit2);
+        const QStringList typed = {"1,00", "15,00", "150,00", "1500,00"};
+        const QStringList tl = {"1.000.000", "15.000.000", "150.000.000", "1.500.000.000"};
+        for (int i = 0; i < 4; ++i) {
+            const char key = "1500"[i];
+            QTest::keyPress(form->PBNumEdit2, key);
+            QCOMPARE(form->PBNumEdit2->text(), typed[i]);
+            QTest::keyRelease(form->PBNumEdit2, key);
+            QCOMPARE(form->PBNumEdit1->text(), tl[i]);
+        }
+        QCOMPARE(texts(), QStringList({"1.500.000.000", "1.500,00", "2.000.000", "2,00", "1.498,00",
+                                       "1.498.000.000"}));
+        QVERIFY(errors.isEmpty());
+    }
+
+    void tabGoesRoundTheSixFields() {
+        const QList<QWidget*> forward = {form->PBNumEdit2, form->PBNumEdit3, form->PBNumEdit4,
+                                         form->PBNumEdit6, form->PBNumEdit5, form->PBNumEdit1};
+        for (QWidget* next : forward) {
+            tab();
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        for (int i = forward.size() - 2; i >= -1; --i) {
+            tab(Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), i >= 0 ? forward[i] : forward.last());
+        }
+    }
+
+    void enterInAYtlFieldBeepsAndStillConverts() {
+        QTest::keyClicks(form->PBNumEdit1, "1234567");
+        clickInto(form->PBNumEdit2);
+        form->PBNumEdit2->end(false);
+        QSignalSpy refused(form->PBNumEdit2, &AmountEdit::refused);
+        QTest::keyClick(form->PBNumEdit2, Qt::Key_Return);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(form->PBNumEdit2->text(), QString("1,23"));
+        QCOMPARE(form->PBNumEdit1->text(), QString("1.230.000"));
+    }
+
+    void aReadOnlyBalanceTakesTheFocusButNoTyping() {
+        clickInto(form->PBNumEdit6);
+        QVERIFY(form->PBNumEdit6->hasFocus());
+        QSignalSpy refused(form->PBNumEdit6, &AmountEdit::refused);
+        QTest::keyClicks(form->PBNumEdit6, "5");
+        QTest::keyClick(form->PBNumEdit6, Qt::Key_Delete);
+        QCOMPARE(refused.count(), 2);
+        QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0,00", "0"}));
+    }
+
+    void pastedLettersAreRefusedAndChangeNothing() {
+        QTest::keyClicks(form->PBNumEdit1, "5");
+        const QStringList before = texts();
+        QSignalSpy refused(form->PBNumEdit3, &AmountEdit::refused);
+        clickInto(form->PBNumEdit3);
+        QApplication::clipboard()->setText("abc");
+        QTest::keySequence(form->PBNumEdit3, QKeySequence::Paste);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(texts(), before);
+        QVERIFY(errors.isEmpty());
+    }
+
+    // An amount that the YTL words cannot name reaches the error box, and the handler stops at
+    // that step: the YTL price is written, the words and the balance keep their old contents.
+    void aFailingHandlerShowsTheErrorBoxAndStopsAtItsStep() {
+        QTest::keyClicks(form->PBNumEdit1, "1E2");
+        QVERIFY(errors.isEmpty());
+        QTest::keyClick(form->PBNumEdit1, '4');
+        QCOMPARE(errors, QStringList({"example.com (Tutarix) | '1e+18' is beyond the range "
+                                      "of the YTL words."}));
+        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "0,00", "100"}));
+        QCOMPARE(form->Label3->text(), QString("Sifir"));
+
+        errors.clear();
+        QTest::keyClick(form->PBNumEdit1, Qt::Key_Backspace);
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(texts(), QStringList({"1E2", "0,00", "0", "0,00", "0,00", "100"}));
+    }
+
+    void theBalanceCaptionRecomputesTheBalance() {
+        QTest::keyClicks(form->PBNumEdit1, "2500");
+        form->PBNumEdit6->setValue(0);
+        QTest::mouseClick(form->VrLabel3, Qt::LeftButton);
+        QCOMPARE(form->PBNumEdit6->text(), QString("2.500"));
+    }
+
+    void closingEndsTheProgramWindow() {
+        QTest::mouseClick(form->VrShadowButton1, Qt::LeftButton, {},
+                          form->VrShadowButton1->faceRect().center());
+        QVERIFY(!form->isVisible());
+    }
+
+    void looks() {
+        const QImage image = form->grab().toImage();
+        const auto at = [&](int x, int y) {
+            return image.pixelColor(x, y);
+        };
+        const QColor lime(0, 255, 0), green(0, 128, 0), black(0, 0, 0);
+        const QColor face = QColor(form->palette().color(QPalette::Button).rgb());
+
+        // The price row's frame at (186, 144), 535 x 105: lime outside, green one pixel in.
+        QCOMPARE(at(186, 144), lime);
+        QCOMPARE(at(186 + 300, 144), lime);
+        QCOMPARE(at(186 + 533, 144 + 50), lime);
+        QCOMPARE(at(186 + 534, 144 + 50), green);
+        QCOMPARE(at(186 + 300, 144 + 104), green);
+        QCOMPARE(at(186 + 300, 144 + 103), lime);
+
+        // "Kapat" at (608, 512): face (1, 1) to (105, 25), shadow 4 px right and below.
+        const QColor shadow = QColor(form->palette().color(QPalette::Dark).rgb());
+        QCOMPARE(at(608 + 50, 512 + 13), black);
+        QCOMPARE(at(608 + 50, 512 + 1), lime);
+        QCOMPARE(at(608 + 50, 512 + 28), shadow);
+        QCOMPARE(at(608 + 108, 512 + 13), shadow);
+        QCOMPARE(at(608 + 50, 512 + 29), face);
+
+        // The raised caption "TL": grey, white and navy strokes on button face.
+        bool grey = false, white = false, navy = false;
+        for (int y = 112; y < 112 + 25; ++y) {
+            for (int x = 224; x < 224 + 100; ++x) {
+                grey |= at(x, y) == QColor(128, 128, 128);
+                white |= at(x, y) == QColor(255, 255, 255);
+                navy |= at(x, y) == QColor(0, 0, 128);
+            }
+        }
+        QVERIFY(grey && white && navy);
+        QCOMPARE(at(225, 113), face);
+
+        // A TL field is lime on black, a YTL field maroon on the window colour.
+        QCOMPARE(at(208 + 20, 160 + 12), black);
+    }
+
+    void everyControlTellsAScreenReaderWhatItShows() {
+        QTest::keyClicks(form->PBNumEdit1, "1500000");
+        const auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        const auto value = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
+        };
+        QCOMPARE(name(form->PBNumEdit1), QString("Mal / Hizmet Fiyatı TL"));
+        QCOMPARE(value(form->PBNumEdit1), QString("1.500.000"));
+        QCOMPARE(name(form->PBNumEdit5), QString("Kalan Bakiye YTL"));
+        QCOMPARE(value(form->PBNumEdit5), QString("1,50"));
+        QCOMPARE(name(form->Label4), words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(name(form->VrLabel3), QString("Kalan Bakiye"));
+        QCOMPARE(name(form->VrShadowButton2), words("Hakkında"));
+    }
+
+    void errorTextEndsWithAFullStopAfterALetterOrDigit_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "not a value"
+                                << "not a value.";
+        QTest::newRow("digit") << "1E18"
+                               << "1E18.";
+        QTest::newRow("quote") << "'abc'"
+                               << "'abc'";
+        QTest::newRow("full stop") << "done."
+                                   << "done.";
+        QTest::newRow("bracket") << "(x)"
+                                 << "(x)";
+        QTest::newRow("Turkish letter") << words("Krş") << words("Krş.");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void errorTextEndsWithAFullStopAfterALetterOrDigit() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(TApplication::errorText(message), shown);
+    }
+
+    void heldButtonMovesItsFace() {
+        ShadowButton* button = form->VrShadowButton1;
+        QTest::mousePress(button, Qt::LeftButton, {}, button->faceRect().center());
+        const QImage held = form->grab().toImage();
+        QCOMPARE(QColor(held.pixel(608 + 50, 512 + 1)),
+                 QColor(form->palette().color(QPalette::Button).rgb()));
+        QCOMPARE(QColor(held.pixel(608 + 50, 512 + 3)), QColor(0, 255, 0));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-50, -50));
+        QVERIFY(form->isVisible());
+    }
+};
+
+TUTARIX_QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

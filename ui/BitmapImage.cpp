@@ -1,0 +1,62 @@
+#include "ui/BitmapImage.h"
+
+#include "ui/BitmapList.h"
+
+#include <QPainter>
+
+namespace tutarix {
+
+BitmapImage::BitmapImage(QWidget* parent)
+    : ClickableControl(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void BitmapImage::setBitmapList(BitmapList* list) {
+    if (list == m_list)
+        return;
+    disconnect(m_listChanged);
+    m_list = list;
+    if (list)
+        m_listChanged = connect(list, &BitmapList::changed, this, [this] { update(); });
+    update();
+}
+
+void BitmapImage::setBitmapIndex(int index) {
+    if (index == m_index)
+        return;
+    m_index = index;
+    update();
+}
+
+QColor BitmapImage::color() const {
+    return m_color.value_or(palette().color(QPalette::Button));
+}
+
+void BitmapImage::setColor(const QColor& color) {
+    m_color = color;
+    update();
+}
+
+QImage BitmapImage::picture() const {
+    return m_list ? m_list->bitmap(m_index) : QImage();
+}
+
+QSize BitmapImage::sizeHint() const {
+    const QImage shown = picture();
+    return shown.isNull() ? QWidget::sizeHint() : shown.size();
+}
+
+void BitmapImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), color());
+    const QImage shown = picture();
+    if (shown.isNull())
+        return;
+    // Integer division truncates toward zero, so a picture larger than the box by an odd
+    // amount loses one pixel more at the far side than at the near one.
+    const QPoint corner((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    painter.drawImage(corner, shown);
+}
+
+} // namespace tutarix

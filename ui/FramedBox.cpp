@@ -1,0 +1,33 @@
+#include "ui/FramedBox.h"
+
+#include "ui/Colors.h"
+
+#include <QPainter>
+
+namespace tutarix {
+
+namespace {
+
+// Outlines the rectangle whose corner pixels are `from` and `to`, both included. An aliased
+// one-pixel pen strokes a QRect one pixel wider and taller than its size, hence the sizes.
+void frame(QPainter& painter, QPoint from, QPoint to, QRgb colour) {
+    painter.setPen(QColor(colour));
+    painter.drawRect(QRect(from, QSize(to.x() - from.x(), to.y() - from.y())));
+}
+
+} // namespace
+
+FramedBox::FramedBox(QWidget* parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FramedBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    frame(painter, {1, 1}, {width() - 1, height() - 1}, colors::Green);
+    frame(painter, {0, 0}, {width() - 2, height() - 2}, colors::Lime);
+}
+
+} // namespace tutarix

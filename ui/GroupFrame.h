@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tutarix {
+
+// A group box: filled with its colour, with a sunken etched frame whose top edge runs through
+// the middle of the caption's line and is broken by the caption, 8 px from the left edge.
+class GroupFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GroupFrame(const QString& caption, QWidget* parent = nullptr);
+
+    QString caption() const { return m_caption; }
+
+    // The caption's box, in the group box's coordinates.
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+};
+
+} // namespace tutarix

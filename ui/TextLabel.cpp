@@ -1,0 +1,51 @@
+#include "ui/TextLabel.h"
+
+#include <QStringDecoder>
+
+namespace tutarix {
+
+namespace {
+
+QString withoutAccelerators(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&')
+                shown += caption[++i];
+            continue;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+TextLabel::TextLabel(QWidget* parent)
+    : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setWordWrap(true);
+}
+
+void TextLabel::setCaption(const QString& caption) {
+    setText(withoutAccelerators(caption));
+    if (m_autoSize)
+        resize(sizeHint());
+}
+
+void TextLabel::setCaption(const std::string& words) {
+    static QStringDecoder windows1254("windows-1254");
+    setCaption(windows1254.decode(QByteArrayView(words.data(), qsizetype(words.size()))));
+}
+
+void TextLabel::setAutoSize(bool autoSize) {
+    m_autoSize = autoSize;
+    setWordWrap(!autoSize);
+    if (m_autoSize)
+        resize(sizeHint());
+}
+
+} // namespace tutarix
