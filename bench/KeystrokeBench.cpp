@@ -9,8 +9,11 @@
 
 #include "LeastOfRepetitions.h"
 #include "ui/AppFonts.h"
-#include "ui/TApplication.h"
+#include "ui/AmountEdit.h"
+#include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
+
+#include <QApplication>
 
 #include <QLineEdit>
 #include <QTest>
@@ -45,10 +48,14 @@ void typeThenErase(benchmark::State& state, QWidget& field) {
 }
 
 void BM_MainWindowKeystroke(benchmark::State& state) {
-    MainWindow form(Separators{",", "."});
-    showWithoutPainting(form, *form.PBNumEdit1);
-    typeThenErase(state, *form.PBNumEdit1);
-    if (form.PBNumEdit2->text().isEmpty() || form.Label4->text() == QStringLiteral("."))
+    ErrorReporter errors(QStringLiteral("Tutarix"));
+    MainWindow window(Separators{",", "."}, errors);
+    auto* tlPrice = window.findChild<AmountEdit*>(QStringLiteral("PBNumEdit1"));
+    showWithoutPainting(window, *tlPrice);
+    typeThenErase(state, *tlPrice);
+    Calculator& calculator = window.calculator();
+    if (calculator.field(Row::Price, Currency::Ytl).text().empty() ||
+        calculator.words(Row::Price, Currency::Tl).caption() == ".")
         state.SkipWithError("the keystrokes did not reach the recalculation");
 }
 TUTARIX_BENCHMARK(BM_MainWindowKeystroke);
@@ -67,7 +74,7 @@ TUTARIX_BENCHMARK(BM_QLineEditKeystroke);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    QApplication application(argc, argv);
     AppFonts::registerBundledFaces();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Release preset and measures Tutarix side by side with its
+# Installs what is missing, builds the bench preset (Release) and measures Tutarix side by side with its
 # yardsticks, each pair in the same run, then prints one table of ratios. Exits with 1 when a
 # target is missed.
 #
@@ -12,11 +12,11 @@ repetitions=${BENCH_REPETITIONS:-9}
 runs=${BENCH_RUNS:-20}
 
 bash scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target \
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target \
     tutarix speller_bench amount_text_bench keystroke_bench bare_window startup_probe
 
-bin=$PWD/build/release
+bin=$PWD/build/bench
 out=$(mktemp -d)
 xvfb=
 cleanup() {

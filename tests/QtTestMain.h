@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ui/TApplication.h"
-
+#include <QApplication>
 #include <QTest>
 
-// Like QTEST_MAIN, with the program's own application object, so that errors escaping event
-// handlers reach its error box (which the tests replace).
+// Like QTEST_MAIN, with the layout's 96 dots per inch whatever the test machine's screen.
 #define TUTARIX_QTEST_MAIN(TestClass)                                                              \
     int main(int argc, char** argv) {                                                              \
-        tutarix::TApplication app(argc, argv);                                                     \
+        QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

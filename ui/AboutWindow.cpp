@@ -1,13 +1,17 @@
 #include "ui/AboutWindow.h"
 
+#include "ui/AnalogClock.h"
+#include "ui/Blotter.h"
 #include "ui/DialogFrame.h"
+#include "ui/FramedBox.h"
+#include "ui/GroupFrame.h"
 #include "ui/Maker.h"
+#include "ui/NamedChild.h"
+#include "ui/TextLabel.h"
 
 #include <QKeyEvent>
 
 namespace tutarix {
-
-AboutWindow* Form2 = nullptr;
 
 namespace {
 
@@ -22,14 +26,22 @@ void setLimeOnBlack(QWidget* widget) {
 
 AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent)
-    , GroupBox1(new GroupFrame(u' ' + QString::fromLatin1(maker::SiteName) + u' ', VrBlotter1)) {
+    , m_frame(namedChild<FramedBox>("VrBorder1", this))
+    , m_panel(namedChild<Blotter>("VrBlotter1", this))
+    , m_clock(namedChild<AnalogClock>("VrAnalogClock1", m_panel))
+    , m_giftLine(namedChild<TextLabel>("Label2", m_panel))
+    , m_makerBox(namedChild<GroupFrame>(
+          "GroupBox1", u' ' + QString::fromLatin1(maker::SiteName) + u' ', m_panel))
+    , m_designLine(namedChild<TextLabel>("Label3", m_makerBox))
+    , m_supportLine(namedChild<TextLabel>("Label4", m_makerBox)) {
+    setObjectName(QStringLiteral("Form2"));
     setUpDialogFrame(*this, QStringLiteral("Tutarix [Hakkında]"), {444, 425});
 
-    VrBorder1->setGeometry(16, 16, 417, 393);
-    VrBlotter1->setGeometry(32, 32, 385, 361);
-    VrAnalogClock1->setGeometry(16, 16, 121, 121);
-    GroupBox1->setGeometry(40, 192, 305, 113);
-    setLimeOnBlack(GroupBox1);
+    m_frame->setGeometry(16, 16, 417, 393);
+    m_panel->setGeometry(32, 32, 385, 361);
+    m_clock->setGeometry(16, 16, 121, 121);
+    m_makerBox->setGeometry(40, 192, 305, 113);
+    setLimeOnBlack(m_makerBox);
 
     const auto line = [](TextLabel* label, QPoint at, const QString& caption) {
         setLimeOnBlack(label);
@@ -37,10 +49,10 @@ AboutWindow::AboutWindow(QWidget* parent)
         label->setAutoSize(true);
         label->setCaption(caption);
     };
-    line(Label2, {72, 152}, QStringLiteral("Tutarix Velmaran nin Hediyesidir"));
-    line(Label3, {94, 36}, QStringLiteral("Designed by Velmaran"));
+    line(m_giftLine, {72, 152}, QStringLiteral("Tutarix Velmaran nin Hediyesidir"));
+    line(m_designLine, {94, 36}, QStringLiteral("Designed by Velmaran"));
     // "&&" shows one "&": a single one would mark an accelerator.
-    line(Label4, {54, 68},
+    line(m_supportLine, {54, 68},
          QStringLiteral("Supported by ") + QString::fromLatin1(maker::SiteName) +
              QStringLiteral("  &&  ") + QString::fromLatin1(maker::SupportingSiteName));
 }

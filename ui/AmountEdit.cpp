@@ -1,6 +1,6 @@
 #include "ui/AmountEdit.h"
 
-#include "core/Regrouping.h"
+#include "ui/ErrorReporter.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -9,14 +9,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <utility>
-
 namespace tutarix {
 
 namespace {
 
 std::size_t utf8Offset(const QString& text, int position) {
-    return static_cast<std::size_t>(text.left(position).toUtf8().size());
+    return static_cast<std::size_t>(QStringView(text).left(position).toUtf8().size());
 }
 
 int qtPosition(const std::string& text, std::size_t offset) {
@@ -29,116 +27,117 @@ bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+ReleasedKey releasedKey(int key) {
+    if (isEnter(key))
+        return ReleasedKey::Enter;
+    return key == Qt::Key_Space ? ReleasedKey::Space : ReleasedKey::Other;
+}
+
+FocusReason focusReason(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::TabFocusReason:
+        return FocusReason::Tab;
+    case Qt::BacktabFocusReason:
+        return FocusReason::Backtab;
+    case Qt::MouseFocusReason:
+        return FocusReason::Mouse;
+    case Qt::ActiveWindowFocusReason:
+        return FocusReason::ActiveWindow;
+    case Qt::PopupFocusReason:
+        return FocusReason::Popup;
+    default:
+        return FocusReason::Other;
+    }
+}
+
 } // namespace
 
-AmountEdit::AmountEdit(Separators separators, QWidget* parent)
+AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* parent)
     : QLineEdit(parent)
-    , m_separators(std::move(separators)) {
+    , m_model(&model)
+    , m_errors(errors) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAcceptDrops(false);
     // Only digits, separators, "-" and "E" are ever typed: no input method is needed.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setText(QString::fromStdString(FormatAmount(0, m_decimals, m_separators)));
+    setReadOnly(model.isReadOnly());
+    m_model->setView(this);
+    showState();
 }
 
-std::string AmountEdit::amountText() const {
-    return text().toStdString();
+AmountEdit::~AmountEdit() {
+    detachModel();
 }
 
-void AmountEdit::setDecimals(int decimals) {
-    const Amount current = value();
-    m_decimals = decimals;
-    setValue(current);
+void AmountEdit::detachModel() {
+    if (m_model)
+        m_model->setView(nullptr);
+    m_model = nullptr;
 }
 
-void AmountEdit::replaceAmountText(const std::string& text) {
-    setText(QString::fromStdString(text));
-    emit changed();
+template <typename Work> void AmountEdit::handle(Work&& work) {
+    if (!m_model)
+        return;
+    m_errors.guard(work);
+    // The line edit may have moved its own caret on the way; the model's state is what shows.
+    if (m_model)
+        showState();
 }
 
-EditState AmountEdit::editState() const {
+void AmountEdit::showState() {
+    const std::string& modelText = m_model->text();
+    const QString shown = QString::fromStdString(modelText);
+    if (text() != shown)
+        setText(shown);
+    const int start = qtPosition(modelText, m_model->selectionStart());
+    const int end = qtPosition(modelText, m_model->selectionEnd());
+    const int caret = qtPosition(modelText, m_model->caret());
+    if (start != end) {
+        if (selectionStart() != start || selectionEnd() != end || cursorPosition() != caret)
+            setSelection(caret == start ? end : start, caret == start ? start - end : end - start);
+    } else if (hasSelectedText() || cursorPosition() != caret) {
+        setCursorPosition(caret);
+    }
+}
+
+void AmountEdit::takeSelection() {
     const QString current = text();
-    EditState state;
-    state.text = current.toStdString();
-    state.caret = utf8Offset(current, cursorPosition());
+    const std::size_t caret = utf8Offset(current, cursorPosition());
     if (hasSelectedText()) {
-        state.selectionStart = utf8Offset(current, selectionStart());
-        state.selectionEnd = utf8Offset(current, selectionEnd());
+        m_model->select(utf8Offset(current, selectionStart()), utf8Offset(current, selectionEnd()),
+                        caret);
     } else {
-        state.selectionStart = state.selectionEnd = state.caret;
+        m_model->setCaret(caret);
     }
-    return state;
 }
 
-void AmountEdit::apply(const EditState& state) {
-    const QString next = QString::fromStdString(state.text);
-    const bool textChanged = next != text();
-    if (textChanged)
-        setText(next);
-    if (state.hasSelection()) {
-        const int start = qtPosition(state.text, state.selectionStart);
-        setSelection(start, qtPosition(state.text, state.selectionEnd) - start);
-    } else {
-        setCursorPosition(qtPosition(state.text, state.caret));
-    }
-    if (textChanged)
-        emit changed();
-}
-
-void AmountEdit::refuse() {
+void AmountEdit::refuseUnless(bool accepted) {
+    if (accepted)
+        return;
     QApplication::beep();
     emit refused();
 }
 
 // Each character as if typed, in order; one beep for all that were refused.
 void AmountEdit::typeText(const QString& text) {
-    if (isReadOnly()) {
-        refuse();
-        return;
-    }
-    bool anyRefused = false;
-    for (const char32_t c : text.toUcs4()) {
-        const std::string character = QString::fromUcs4(&c, 1).toStdString();
-        if (const auto next = TypeCharacter(editState(), character, m_decimals, m_separators))
-            apply(*next);
-        else
-            anyRefused = true;
-    }
-    if (anyRefused)
-        refuse();
-}
-
-void AmountEdit::erase(bool forward) {
-    if (isReadOnly()) {
-        refuse();
-        return;
-    }
-    if (const auto next = EraseCharacter(editState(), forward, m_separators))
-        apply(*next);
-    else
-        refuse();
+    refuseUnless(m_model->typeText(text.toStdString()));
 }
 
 void AmountEdit::copySelection() {
-    if (hasSelectedText()) {
-        QApplication::clipboard()->setText(
-            QString::fromStdString(WithoutThousands(selectedText().toStdString(), m_separators)));
-    }
+    if (m_model && m_model->hasSelection())
+        QApplication::clipboard()->setText(QString::fromStdString(m_model->copy()));
 }
 
 void AmountEdit::cutSelection() {
-    if (!hasSelectedText())
-        return;
-    if (isReadOnly()) {
-        refuse();
-        return;
-    }
-    copySelection();
-    erase(false);
+    handle([this] {
+        refuseUnless(m_model->cut([](const std::string& cut) {
+            QApplication::clipboard()->setText(QString::fromStdString(cut));
+        }));
+    });
 }
 
 void AmountEdit::pasteFrom(QClipboard::Mode mode) {
-    typeText(QApplication::clipboard()->text(mode));
+    handle([this, mode] { typeText(QApplication::clipboard()->text(mode)); });
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
@@ -149,25 +148,24 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
     } else if (event == QKeySequence::Paste) {
         pasteFrom();
     } else if (isEnter(event->key())) {
-        // Not a character of an amount; the window has no default button to press either.
-        refuse();
+        handle([this] { refuseUnless(m_model->pressEnter()); });
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
-        erase(false);
+        handle([this] { refuseUnless(m_model->erase(EraseDirection::Backward)); });
     } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        erase(true);
+        handle([this] { refuseUnless(m_model->erase(EraseDirection::Forward)); });
     } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()) {
-        typeText(typed);
+        handle([this, &typed] { typeText(typed); });
     } else {
-        // Moving the caret and selecting are the line edit's; any other edit it would make
-        // (undo, deleting words) is refused.
+        // Moving the caret and selecting are the line edit's; any edit of its own (undo,
+        // deleting words) is refused, and the model's text shows again.
         const QString before = text();
-        const int caret = cursorPosition();
         QLineEdit::keyPressEvent(event);
-        if (text() != before) {
-            setText(before);
-            setCursorPosition(caret);
-            refuse();
-        }
+        handle([this, &before] {
+            if (text() != before)
+                refuseUnless(false);
+            else
+                takeSelection();
+        });
     }
 }
 
@@ -177,37 +175,19 @@ void AmountEdit::keyReleaseEvent(QKeyEvent* event) {
         QLineEdit::keyReleaseEvent(event);
         return;
     }
-    emit keyReleased(event->key(), event->modifiers());
-    if (hasSelectedText())
-        return;
-    const std::string current = amountText();
-    const std::string display = FormatAmount(value(), m_decimals, m_separators);
-    const bool enterOrSpace = isEnter(event->key()) || event->key() == Qt::Key_Space;
-    if (NeedsRegrouping(current, display, m_separators.thousands, enterOrSpace)) {
-        EditState regrouped;
-        regrouped.text = display;
-        regrouped.caret = regrouped.selectionStart = regrouped.selectionEnd =
-            CaretAfterRegrouping(current, editState().caret, display, m_separators);
-        apply(regrouped);
-    }
+    handle([this, event] { m_model->releaseKey(releasedKey(event->key())); });
 }
 
 void AmountEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
-        return;
-    selectAll();
+    handle([this, event] { m_model->focusIn(focusReason(event->reason())); });
     m_selectingOnClick = event->reason() == Qt::MouseFocusReason;
 }
 
 void AmountEdit::focusOutEvent(QFocusEvent* event) {
     m_selectingOnClick = false;
     QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
-        return;
-    const std::string tidy = TidyForm(amountText(), m_decimals, m_separators);
-    if (tidy != amountText())
-        replaceAmountText(tidy);
+    handle([this, event] { m_model->focusOut(focusReason(event->reason())); });
 }
 
 void AmountEdit::mousePressEvent(QMouseEvent* event) {
@@ -216,6 +196,7 @@ void AmountEdit::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mousePressEvent(event);
+    handle([this] { takeSelection(); });
 }
 
 void AmountEdit::mouseMoveEvent(QMouseEvent* event) {
@@ -224,6 +205,7 @@ void AmountEdit::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseMoveEvent(event);
+    handle([this] { takeSelection(); });
 }
 
 void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -238,6 +220,12 @@ void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    handle([this] { takeSelection(); });
+}
+
+void AmountEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    handle([this] { takeSelection(); });
 }
 
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -248,7 +236,7 @@ void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(tr("Kopyala"), this, &AmountEdit::copySelection)->setEnabled(selection);
     menu.addAction(tr("Yapıştır"), this, [this] { pasteFrom(); })->setEnabled(editable);
     menu.addSeparator();
-    menu.addAction(tr("Tümünü Seç"), this, &QLineEdit::selectAll);
+    menu.addAction(tr("Tümünü Seç"), this, [this] { handle([this] { m_model->selectAll(); }); });
     menu.exec(event->globalPos());
 }
 

@@ -1,47 +1,41 @@
 #pragma once
 
-#include "conversion/AmountField.h"
-#include "core/FieldEditing.h"
+#include "conversion/AmountFieldModel.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 
 namespace tutarix {
 
-// A right-aligned one-line field for one amount. Its text is the record: `value()` reads it and
-// `setValue()` writes the display form. Every keystroke goes through the field's editing rules,
-// so the text always reads as an amount; refused keys beep.
-//
-// changed() is emitted on every change of the text, whatever its cause, before the call that
-// changed it returns. keyReleased() is emitted on every key released while the field has the
-// focus, before the field regroups its text at that release.
-class AmountEdit : public QLineEdit, public AmountField {
+class ErrorReporter;
+
+// A right-aligned one-line field for one amount: a view over an AmountFieldModel, which holds the
+// text, caret and selection and every editing rule. The view hands the model the user's keys,
+// clicks, pastes and focus changes and shows what the model holds; moving the caret and
+// selecting are the line edit's own. What a handler of the model's events throws is reported
+// here, where the event entered our code.
+class AmountEdit : public QLineEdit, private AmountFieldView {
     Q_OBJECT
 
 public:
-    explicit AmountEdit(Separators separators, QWidget* parent = nullptr);
+    AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* parent = nullptr);
+    ~AmountEdit() override;
 
-    std::string amountText() const override;
-    int decimals() const override { return m_decimals; }
-    bool isReadOnly() const override { return QLineEdit::isReadOnly(); }
-    const Separators& separators() const override { return m_separators; }
+    AmountFieldModel& model() const { return *m_model; }
 
-    // 2 for exactly two decimals, -1 for as many as fit; shows the value in the new form.
-    void setDecimals(int decimals);
+    // Lets go of the model before it goes: a window whose models die before its widgets calls
+    // this first, since closing the window still moves the focus out of the field.
+    void detachModel();
 
     void copySelection();
     void cutSelection();
     void pasteFrom(QClipboard::Mode mode = QClipboard::Clipboard);
 
 signals:
-    void changed();
-    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     // A key, character or command was refused with the warning beep.
     void refused();
 
 protected:
-    void replaceAmountText(const std::string& text) override;
-
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -49,17 +43,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    EditState editState() const;
-    void apply(const EditState& state);
+    void showState() override;
+    // Tells the model where the line edit put the caret and the selection.
+    void takeSelection();
     void typeText(const QString& text);
-    void erase(bool forward);
-    void refuse();
+    void refuseUnless(bool accepted);
+    template <typename Work> void handle(Work&& work);
 
-    Separators m_separators;
-    int m_decimals = -1;
+    AmountFieldModel* m_model;
+    ErrorReporter& m_errors;
     // A click that gives the field the focus selects the whole text instead of placing the caret.
     bool m_selectingOnClick = false;
 };

@@ -7,7 +7,7 @@
 namespace tutarix {
 
 BitmapImage::BitmapImage(QWidget* parent)
-    : ClickableControl(parent) {
+    : ClickableControl(QAccessible::Link, parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
 }

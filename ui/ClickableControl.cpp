@@ -1,12 +1,25 @@
 #include "ui/ClickableControl.h"
 
+#include "ui/Accessibility.h"
+
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace tutarix {
 
-ClickableControl::ClickableControl(QWidget* parent)
-    : QWidget(parent) {
+ClickableControl::ClickableControl(QAccessible::Role role, QWidget* parent)
+    : QWidget(parent)
+    , m_role(role) {
     setFocusPolicy(Qt::NoFocus);
+    installAccessibleInterfaces();
+}
+
+bool ClickableControl::isClickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickableControl::clicked));
+}
+
+void ClickableControl::click() {
+    emit clicked();
 }
 
 void ClickableControl::mousePressEvent(QMouseEvent* event) {

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 namespace tutarix {
 
 // A drawn control without a window of its own that is worked with the mouse only: a click is a
-// press and a release of the left button, both on the control.
+// press and a release of the left button, both on the control. A screen reader can press it
+// too, when anything listens to its clicks.
 class ClickableControl : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ClickableControl(QWidget* parent = nullptr);
+    explicit ClickableControl(QAccessible::Role role, QWidget* parent = nullptr);
+
+    QAccessible::Role accessibleRole() const { return m_role; }
+    // True when a click does something: something listens to clicked().
+    bool isClickable() const;
+    // Clicks the control as the mouse would.
+    void click();
 
 signals:
     void clicked();
@@ -20,6 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QAccessible::Role m_role;
     bool m_pressed = false;
 };
 

@@ -1,16 +1,25 @@
 #include "ui/MainWindow.h"
 
-#include "ui/AppFonts.h"
-#include "ui/DialogFrame.h"
-#include "ui/Maker.h"
 #include "ui/AboutWindow.h"
+#include "ui/Accessibility.h"
+#include "ui/AmountEdit.h"
+#include "ui/AppFonts.h"
+#include "ui/BitmapImage.h"
+#include "ui/BitmapList.h"
+#include "ui/DialogFrame.h"
+#include "ui/ErrorReporter.h"
+#include "ui/FramedBox.h"
+#include "ui/Maker.h"
+#include "ui/NamedChild.h"
+#include "ui/RaisedLabel.h"
+#include "ui/ShadowButton.h"
+#include "ui/WordsLabel.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 
 namespace tutarix {
-
-MainWindow* Form1 = nullptr;
 
 namespace {
 
@@ -31,22 +40,63 @@ void setTextColors(QWidget* widget, const QColor& text, const QColor& background
 
 } // namespace
 
-MainWindow::MainWindow(const Separators& separators, QWidget* parent)
+MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWidget* parent)
     : QWidget(parent)
-    , m_separators(separators) {
+    , m_errors(errors)
+    , m_calculator(separators)
+    , m_ytlHeading(namedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), this))
+    , m_tlHeading(namedChild<RaisedLabel>("VrLabel4", QStringLiteral("TL"), this))
+    , m_balanceCaption(namedChild<RaisedLabel>("VrLabel3", QStringLiteral("Kalan Bakiye"), this))
+    , m_paidCaption(namedChild<RaisedLabel>("VrLabel2", QStringLiteral("Ödenen Miktar"), this))
+    , m_priceCaption(namedChild<RaisedLabel>("VrLabel1", QStringLiteral("Mal / Hizmet Fiyatı"), this))
+    , m_balanceFrame(namedChild<FramedBox>("VrBorder3", this))
+    , m_paidFrame(namedChild<FramedBox>("VrBorder2", this))
+    , m_priceFrame(namedChild<FramedBox>("VrBorder1", this))
+    , m_tlBalance(namedChild<AmountEdit>("PBNumEdit6", m_calculator.field(Row::Balance, Currency::Tl),
+                                    errors, this))
+    , m_ytlBalance(namedChild<AmountEdit>(
+          "PBNumEdit5", m_calculator.field(Row::Balance, Currency::Ytl), errors, this))
+    , m_ytlPaid(namedChild<AmountEdit>("PBNumEdit4", m_calculator.field(Row::Paid, Currency::Ytl),
+                                  errors, this))
+    , m_tlPaid(namedChild<AmountEdit>("PBNumEdit3", m_calculator.field(Row::Paid, Currency::Tl), errors,
+                                 this))
+    , m_ytlPrice(namedChild<AmountEdit>("PBNumEdit2", m_calculator.field(Row::Price, Currency::Ytl),
+                                   errors, this))
+    , m_tlPrice(namedChild<AmountEdit>("PBNumEdit1", m_calculator.field(Row::Price, Currency::Tl),
+                                  errors, this))
+    , m_ytlBalanceWords(
+          namedChild<WordsLabel>("Label9", m_calculator.words(Row::Balance, Currency::Ytl), this))
+    , m_tlPaidWords(namedChild<WordsLabel>("Label7", m_calculator.words(Row::Paid, Currency::Tl), this))
+    , m_ytlPaidWords(
+          namedChild<WordsLabel>("Label5", m_calculator.words(Row::Paid, Currency::Ytl), this))
+    , m_tlPriceWords(
+          namedChild<WordsLabel>("Label4", m_calculator.words(Row::Price, Currency::Tl), this))
+    , m_ytlPriceWords(
+          namedChild<WordsLabel>("Label3", m_calculator.words(Row::Price, Currency::Ytl), this))
+    , m_tlBalanceWords(
+          namedChild<WordsLabel>("Label11", m_calculator.words(Row::Balance, Currency::Tl), this))
+    , m_closeButton(namedChild<ShadowButton>("VrShadowButton1", QStringLiteral("Kapat"), this))
+    , m_aboutButton(namedChild<ShadowButton>("VrShadowButton2", QStringLiteral("Hakkında"), this))
+    , m_bannerPictures(namedChild<BitmapList>("VrBitmapList1", this))
+    , m_banner(namedChild<BitmapImage>("VrBitmapImage1", this))
+    , m_bannerTimer(namedChild<QTimer>("Timer1", this)) {
+    setObjectName(QStringLiteral("Form1"));
+    installAccessibleInterfaces();
     setUpDialogFrame(*this, maker::applicationTitle(), {755, 559});
     layOut();
     bindEvents();
-    PBNumEdit1->setFocus();
-    Timer1->start(1000);
+    m_tlPrice->setFocus();
+    m_bannerTimer->start(1000);
 }
 
-// Being destroyed closes the window, which moves the focus out of a field; the field's tidying
-// must not reach the handlers of a window that is going away.
+// The calculator goes before the child widgets; closing the window as it is destroyed still
+// moves the focus out of a field, whose tidying must not reach a calculator that is gone.
 MainWindow::~MainWindow() {
-    for (AmountEdit* field :
-         {PBNumEdit1, PBNumEdit2, PBNumEdit3, PBNumEdit4, PBNumEdit5, PBNumEdit6})
-        field->disconnect(this);
+    for (AmountEdit* field : {m_tlPrice, m_ytlPrice, m_tlPaid, m_ytlPaid, m_tlBalance, m_ytlBalance})
+        field->detachModel();
+    for (WordsLabel* words : {m_ytlPriceWords, m_tlPriceWords, m_ytlPaidWords, m_tlPaidWords,
+                              m_ytlBalanceWords, m_tlBalanceWords})
+        words->detachModel();
 }
 
 void MainWindow::layOut() {
@@ -56,17 +106,18 @@ void MainWindow::layOut() {
         label->setGeometry(box);
         label->setAutoSize(autoSize);
     };
-    heading(VrLabel5, {480, 112, 100, 25}, Navy, false);
-    heading(VrLabel4, {224, 112, 100, 25}, Navy, false);
-    heading(VrLabel3, {19, 381, 112, 26}, DarkGreen, true);
-    heading(VrLabel2, {19, 261, 126, 26}, DarkGreen, true);
-    heading(VrLabel1, {19, 142, 157, 26}, DarkGreen, true);
+    heading(m_ytlHeading, {480, 112, 100, 25}, Navy, false);
+    heading(m_tlHeading, {224, 112, 100, 25}, Navy, false);
+    heading(m_balanceCaption, {19, 381, 112, 26}, DarkGreen, true);
+    heading(m_paidCaption, {19, 261, 126, 26}, DarkGreen, true);
+    heading(m_priceCaption, {19, 142, 157, 26}, DarkGreen, true);
 
-    VrBorder3->setGeometry(186, 383, 535, 105);
-    VrBorder2->setGeometry(186, 263, 535, 105);
-    VrBorder1->setGeometry(186, 144, 535, 105);
+    m_balanceFrame->setGeometry(186, 383, 535, 105);
+    m_paidFrame->setGeometry(186, 263, 535, 105);
+    m_priceFrame->setGeometry(186, 144, 535, 105);
 
-    const auto field = [](AmountEdit* edit, QRect box, bool tl, bool readOnly, RaisedLabel* row) {
+    const auto field = [](AmountEdit* edit, QRect box, Currency currency, RaisedLabel* row) {
+        const bool tl = currency == Currency::Tl;
         // A screen reader names the field by its row and currency, and reads its text.
         edit->setAccessibleName(row->caption() +
                                 (tl ? QStringLiteral(" TL") : QStringLiteral(" YTL")));
@@ -75,71 +126,71 @@ void MainWindow::layOut() {
             setTextColors(edit, Lime, Black);
         else
             setTextColors(edit, Maroon, QColor());
-        edit->setDecimals(tl ? -1 : 2);
-        edit->setReadOnly(readOnly);
         edit->setGeometry(box);
     };
-    field(PBNumEdit6, {208, 399, 145, 24}, true, true, VrLabel3);
-    field(PBNumEdit5, {480, 399, 113, 24}, false, true, VrLabel3);
-    field(PBNumEdit4, {480, 279, 113, 24}, false, false, VrLabel2);
-    field(PBNumEdit3, {208, 279, 145, 24}, true, false, VrLabel2);
-    field(PBNumEdit2, {480, 160, 113, 24}, false, false, VrLabel1);
-    field(PBNumEdit1, {208, 160, 145, 24}, true, false, VrLabel1);
-    setTabOrder(PBNumEdit1, PBNumEdit2);
-    setTabOrder(PBNumEdit2, PBNumEdit3);
-    setTabOrder(PBNumEdit3, PBNumEdit4);
-    setTabOrder(PBNumEdit4, PBNumEdit6);
-    setTabOrder(PBNumEdit6, PBNumEdit5);
+    field(m_tlBalance, {208, 399, 145, 24}, Currency::Tl, m_balanceCaption);
+    field(m_ytlBalance, {480, 399, 113, 24}, Currency::Ytl, m_balanceCaption);
+    field(m_ytlPaid, {480, 279, 113, 24}, Currency::Ytl, m_paidCaption);
+    field(m_tlPaid, {208, 279, 145, 24}, Currency::Tl, m_paidCaption);
+    field(m_ytlPrice, {480, 160, 113, 24}, Currency::Ytl, m_priceCaption);
+    field(m_tlPrice, {208, 160, 145, 24}, Currency::Tl, m_priceCaption);
+    setTabOrder(m_tlPrice, m_ytlPrice);
+    setTabOrder(m_ytlPrice, m_tlPaid);
+    setTabOrder(m_tlPaid, m_ytlPaid);
+    setTabOrder(m_ytlPaid, m_tlBalance);
+    setTabOrder(m_tlBalance, m_ytlBalance);
 
-    const auto words = [](TextLabel* label, QRect box, QColor color) {
+    const auto words = [](WordsLabel* label, QRect box, QColor color) {
         setTextColors(label, color, QColor());
         label->setGeometry(box);
-        label->setCaption(QStringLiteral("."));
     };
-    words(Label9, {480, 431, 209, 41}, Maroon);
-    words(Label7, {211, 311, 206, 41}, Navy);
-    words(Label5, {480, 311, 209, 41}, Maroon);
-    words(Label4, {211, 192, 206, 41}, Navy);
-    words(Label3, {480, 192, 209, 41}, Maroon);
-    words(Label11, {211, 431, 206, 41}, Navy);
+    words(m_ytlBalanceWords, {480, 431, 209, 41}, Maroon);
+    words(m_tlPaidWords, {211, 311, 206, 41}, Navy);
+    words(m_ytlPaidWords, {480, 311, 209, 41}, Maroon);
+    words(m_tlPriceWords, {211, 192, 206, 41}, Navy);
+    words(m_ytlPriceWords, {480, 192, 209, 41}, Maroon);
+    words(m_tlBalanceWords, {211, 431, 206, 41}, Navy);
 
-    VrShadowButton1->setGeometry(608, 512, 110, 30);
-    VrShadowButton2->setGeometry(496, 512, 110, 30);
+    m_closeButton->setGeometry(608, 512, 110, 30);
+    m_aboutButton->setGeometry(496, 512, 110, 30);
 
-    VrBitmapList1->append(QImage(QStringLiteral(":/banner.bmp")));
-    VrBitmapImage1->setBitmapList(VrBitmapList1);
-    VrBitmapImage1->setBitmapIndex(1);
-    VrBitmapImage1->setGeometry(0, 0, width(), 97);
+    m_bannerPictures->append(QImage(QStringLiteral(":/banner.bmp")));
+    m_banner->setBitmapList(m_bannerPictures);
+    m_banner->setBitmapIndex(1);
+    m_banner->setGeometry(0, 0, width(), 97);
 }
 
 void MainWindow::bindEvents() {
-    connect(PBNumEdit1, &AmountEdit::changed, this, &MainWindow::PBNumEdit1Change);
-    connect(PBNumEdit2, &AmountEdit::keyReleased, this, &MainWindow::PBNumEdit2KeyUp);
-    connect(PBNumEdit3, &AmountEdit::changed, this, &MainWindow::PBNumEdit3Change);
-    connect(PBNumEdit4, &AmountEdit::keyReleased, this, &MainWindow::PBNumEdit4KeyUp);
-    connect(VrLabel3, &RaisedLabel::clicked, this, &MainWindow::VrLabel3Click);
-    connect(VrShadowButton1, &ShadowButton::clicked, this, &MainWindow::VrShadowButton1Click);
-    connect(VrBitmapImage1, &BitmapImage::clicked, this, &MainWindow::VrBitmapImage1Click);
-    connect(VrShadowButton2, &ShadowButton::clicked, this, &MainWindow::VrShadowButton2Click);
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(m_balanceCaption, &RaisedLabel::clicked, this, &MainWindow::recomputeBalance);
+    connect(m_closeButton, &ShadowButton::clicked, this, &MainWindow::closeWindow);
+    connect(m_banner, &BitmapImage::clicked, this, &MainWindow::openMakerSite);
+    connect(m_aboutButton, &ShadowButton::clicked, this, &MainWindow::showAbout);
+    connect(m_bannerTimer, &QTimer::timeout, this, &MainWindow::showBannerPicture);
 }
 
-void MainWindow::VrShadowButton1Click() {
-    close();
+void MainWindow::recomputeBalance() {
+    m_errors.guard([this] { m_calculator.clickBalanceCaption(); });
+}
+
+void MainWindow::closeWindow() {
+    m_errors.guard([this] { close(); });
+}
+
+void MainWindow::showAbout() {
+    m_errors.guard([this] {
+        if (m_about)
+            m_about->exec();
+    });
 }
 
 // The desktop opens the maker's site in the default browser; whether it could is not our concern.
-void MainWindow::VrBitmapImage1Click() {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(maker::SiteAddress)));
+void MainWindow::openMakerSite() {
+    m_errors.guard(
+        [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(maker::SiteAddress))); });
 }
 
-void MainWindow::VrShadowButton2Click() {
-    if (Form2)
-        Form2->exec();
-}
-
-void MainWindow::Timer1Timer() {
-    VrBitmapImage1->setBitmapIndex(0);
+void MainWindow::showBannerPicture() {
+    m_errors.guard([this] { m_banner->setBitmapIndex(0); });
 }
 
 } // namespace tutarix

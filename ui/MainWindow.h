@@ -1,80 +1,80 @@
 #pragma once
 
-#include "core/AmountText.h"
-#include "conversion/Converter.h"
-#include "ui/TextLabel.h"
-#include "ui/AmountEdit.h"
-#include "ui/BitmapImage.h"
-#include "ui/BitmapList.h"
-#include "ui/FramedBox.h"
-#include "ui/RaisedLabel.h"
-#include "ui/ShadowButton.h"
+#include "conversion/Calculator.h"
 
-#include <QTimer>
 #include <QWidget>
+
+class QTimer;
 
 namespace tutarix {
 
+class AboutWindow;
+class AmountEdit;
+class BitmapImage;
+class BitmapList;
+class ErrorReporter;
+class FramedBox;
+class RaisedLabel;
+class ShadowButton;
+class WordsLabel;
+
 // The main window: the banner, the TL and YTL columns, and the price, paid and balance rows,
-// each with its two amount fields and their words.
+// each with its two amount fields and their words. It shows a Calculator, which holds the
+// amounts and runs the conversions; the window binds the controls to it and reports what fails.
+// Every component keeps its original name as its object name (docs/components.md).
 class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(const Separators& separators, QWidget* parent = nullptr);
+    MainWindow(const Separators& separators, ErrorReporter& errors, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-private:
-    const Separators m_separators;
+    // The About window that "Hakkında" shows; none until it is handed over.
+    void setAboutWindow(AboutWindow* about) { m_about = about; }
 
-public:
-    // The components, created in this order (later ones lie above earlier ones).
-    RaisedLabel* const VrLabel5 = new RaisedLabel(QStringLiteral("YTL"), this);
-    RaisedLabel* const VrLabel4 = new RaisedLabel(QStringLiteral("TL"), this);
-    RaisedLabel* const VrLabel3 = new RaisedLabel(QStringLiteral("Kalan Bakiye"), this);
-    RaisedLabel* const VrLabel2 = new RaisedLabel(QStringLiteral("Ödenen Miktar"), this);
-    RaisedLabel* const VrLabel1 = new RaisedLabel(QStringLiteral("Mal / Hizmet Fiyatı"), this);
-    FramedBox* const VrBorder3 = new FramedBox(this);
-    FramedBox* const VrBorder2 = new FramedBox(this);
-    FramedBox* const VrBorder1 = new FramedBox(this);
-    AmountEdit* const PBNumEdit6 = new AmountEdit(m_separators, this);
-    AmountEdit* const PBNumEdit5 = new AmountEdit(m_separators, this);
-    AmountEdit* const PBNumEdit4 = new AmountEdit(m_separators, this);
-    AmountEdit* const PBNumEdit3 = new AmountEdit(m_separators, this);
-    AmountEdit* const PBNumEdit2 = new AmountEdit(m_separators, this);
-    AmountEdit* const PBNumEdit1 = new AmountEdit(m_separators, this);
-    TextLabel* const Label9 = new TextLabel(this);
-    TextLabel* const Label7 = new TextLabel(this);
-    TextLabel* const Label5 = new TextLabel(this);
-    TextLabel* const Label4 = new TextLabel(this);
-    TextLabel* const Label3 = new TextLabel(this);
-    TextLabel* const Label11 = new TextLabel(this);
-    ShadowButton* const VrShadowButton1 = new ShadowButton(QStringLiteral("Kapat"), this);
-    ShadowButton* const VrShadowButton2 = new ShadowButton(QStringLiteral("Hakkında"), this);
-    BitmapList* const VrBitmapList1 = new BitmapList(this);
-    BitmapImage* const VrBitmapImage1 = new BitmapImage(this);
-    QTimer* const Timer1 = new QTimer(this);
-
-    // The amount handlers run the converter's operations of the same names.
-    void PBNumEdit1Change() { m_converter.PBNumEdit1Change(); }
-    void PBNumEdit2KeyUp() { m_converter.PBNumEdit2KeyUp(); }
-    void PBNumEdit3Change() { m_converter.PBNumEdit3Change(); }
-    void PBNumEdit4KeyUp() { m_converter.PBNumEdit4KeyUp(); }
-    void VrLabel3Click() { m_converter.VrLabel3Click(); }
-    void VrShadowButton1Click();
-    void VrBitmapImage1Click();
-    void VrShadowButton2Click();
-    void Timer1Timer();
+    Calculator& calculator() { return m_calculator; }
 
 private:
     void layOut();
     void bindEvents();
 
-    Converter m_converter{{*PBNumEdit1, *PBNumEdit2, *PBNumEdit3, *PBNumEdit4, *PBNumEdit5,
-                           *PBNumEdit6, *Label3, *Label4, *Label5, *Label7, *Label9, *Label11}};
-};
+    // What the window's own events run, each reporting what fails.
+    void recomputeBalance();
+    void closeWindow();
+    void showAbout();
+    void openMakerSite();
+    void showBannerPicture();
 
-// The main window, set at start-up.
-extern MainWindow* Form1;
+    ErrorReporter& m_errors;
+    Calculator m_calculator;
+    AboutWindow* m_about = nullptr;
+
+    // The components, created in this order: later ones lie above earlier ones.
+    RaisedLabel* const m_ytlHeading;
+    RaisedLabel* const m_tlHeading;
+    RaisedLabel* const m_balanceCaption;
+    RaisedLabel* const m_paidCaption;
+    RaisedLabel* const m_priceCaption;
+    FramedBox* const m_balanceFrame;
+    FramedBox* const m_paidFrame;
+    FramedBox* const m_priceFrame;
+    AmountEdit* const m_tlBalance;
+    AmountEdit* const m_ytlBalance;
+    AmountEdit* const m_ytlPaid;
+    AmountEdit* const m_tlPaid;
+    AmountEdit* const m_ytlPrice;
+    AmountEdit* const m_tlPrice;
+    WordsLabel* const m_ytlBalanceWords;
+    WordsLabel* const m_tlPaidWords;
+    WordsLabel* const m_ytlPaidWords;
+    WordsLabel* const m_tlPriceWords;
+    WordsLabel* const m_ytlPriceWords;
+    WordsLabel* const m_tlBalanceWords;
+    ShadowButton* const m_closeButton;
+    ShadowButton* const m_aboutButton;
+    BitmapList* const m_bannerPictures;
+    BitmapImage* const m_banner;
+    QTimer* const m_bannerTimer;
+};
 
 } // namespace tutarix

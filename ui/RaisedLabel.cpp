@@ -19,7 +19,7 @@ constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 } // namespace
 
 RaisedLabel::RaisedLabel(const QString& caption, QWidget* parent)
-    : ClickableControl(parent) {
+    : ClickableControl(QAccessible::StaticText, parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCaption(caption);
 }

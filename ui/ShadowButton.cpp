@@ -3,7 +3,6 @@
 #include "ui/Colors.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -70,20 +69,10 @@ void drawRoundedShape(QPainter& painter, const QRect& box, int diameter, const Q
 
 } // namespace
 
-ShadowButton::ShadowButton(const QString& caption, QWidget* parent)
-    : QWidget(parent) {
+ShadowButton::ShadowButton(const QString& text, QWidget* parent)
+    : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
-    setCaption(caption);
-}
-
-ShadowButton::ShadowButton(QWidget* parent)
-    : ShadowButton(QString(), parent) {}
-
-void ShadowButton::setCaption(const QString& caption) {
-    m_caption = caption;
-    setAccessibleName(caption);
-    updateGeometry();
-    update();
+    setText(text);
 }
 
 // The box less a margin on every side and less the shadow's depth on the right and at the
@@ -96,14 +85,14 @@ QRect ShadowButton::faceRect() const {
 QSize ShadowButton::sizeHint() const {
     const QFontMetrics metrics(font());
     const int extra = 2 * Margin + Depth + 2 * CaptionPadding;
-    return {metrics.horizontalAdvance(m_caption) + extra, metrics.height() + extra};
+    return {metrics.horizontalAdvance(text()) + extra, metrics.height() + extra};
 }
 
 void ShadowButton::paintEvent(QPaintEvent*) {
     const QRect face = faceRect();
     const int diameter = std::min(face.width(), face.height()) / 4;
-    const int faceShift = m_down ? DepthAdjust : 0;
-    const int shadowShift = m_down ? Depth - DepthAdjust : Depth;
+    const int faceShift = isDown() ? DepthAdjust : 0;
+    const int shadowShift = isDown() ? Depth - DepthAdjust : Depth;
 
     // Nothing else is painted: the parent's background shows around face and shadow.
     QPainter painter(this);
@@ -115,45 +104,14 @@ void ShadowButton::paintEvent(QPaintEvent*) {
 
     painter.setFont(font());
     painter.setPen(QColor(colors::White));
-    painter.drawText(shownFace, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
-}
-
-void ShadowButton::setDown(bool down) {
-    if (down == m_down)
-        return;
-    m_down = down;
-    update();
+    painter.drawText(shownFace, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 // "On the face" means inside the face's bounding rectangle in the released look: the corners
 // cut by the rounding are too small to matter, and the hit area must not move with the face
 // while the button is held.
-void ShadowButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !faceRect().contains(event->position().toPoint())) {
-        event->ignore();
-        return;
-    }
-    // The press grabs the mouse implicitly: moves and the release come here until it ends.
-    m_tracking = true;
-    setDown(true);
-}
-
-void ShadowButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    mousePressEvent(event);
-}
-
-void ShadowButton::mouseMoveEvent(QMouseEvent* event) {
-    if (m_tracking)
-        setDown(faceRect().contains(event->position().toPoint()));
-}
-
-void ShadowButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_tracking)
-        return;
-    m_tracking = false;
-    setDown(false);
-    if (faceRect().contains(event->position().toPoint()))
-        emit clicked();
+bool ShadowButton::hitButton(const QPoint& position) const {
+    return faceRect().contains(position);
 }
 
 } // namespace tutarix

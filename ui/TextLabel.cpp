@@ -1,7 +1,5 @@
 #include "ui/TextLabel.h"
 
-#include <QStringDecoder>
-
 namespace tutarix {
 
 namespace {
@@ -34,11 +32,6 @@ void TextLabel::setCaption(const QString& caption) {
     setText(withoutAccelerators(caption));
     if (m_autoSize)
         resize(sizeHint());
-}
-
-void TextLabel::setCaption(const std::string& words) {
-    static QStringDecoder windows1254("windows-1254");
-    setCaption(windows1254.decode(QByteArrayView(words.data(), qsizetype(words.size()))));
 }
 
 void TextLabel::setAutoSize(bool autoSize) {

@@ -1,0 +1,31 @@
+#include "ui/Accessibility.h"
+
+#include "ui/ClickableAccessible.h"
+#include "ui/ClickableControl.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace tutarix {
+
+namespace {
+
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("tutarix::ClickableControl"))
+        return new ClickableAccessible(static_cast<ClickableControl*>(object));
+    if (className == QLatin1String("tutarix::MainWindow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&interfaceFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace tutarix

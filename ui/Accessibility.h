@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tutarix {
+
+// Tells Qt's accessibility how to present our own controls to a screen reader: a clickable
+// caption or picture offers the press action, and the main window is a window, not a filler.
+// Safe to call any number of times.
+void installAccessibleInterfaces();
+
+} // namespace tutarix
