@@ -8,8 +8,8 @@
 // Backspace, so that their text keeps its length.
 
 #include "LeastOfRepetitions.h"
-#include "ui/AppFonts.h"
 #include "ui/AmountEdit.h"
+#include "ui/AppFonts.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
 

@@ -77,8 +77,9 @@ bool AmountFieldModel::pressEnter() {
 }
 
 std::string AmountFieldModel::copy() const {
-    const std::string_view selected = std::string_view(m_state.text).substr(
-        m_state.selectionStart, m_state.selectionEnd - m_state.selectionStart);
+    const std::string_view selected =
+        std::string_view(m_state.text)
+            .substr(m_state.selectionStart, m_state.selectionEnd - m_state.selectionStart);
     return WithoutThousands(selected, m_separators);
 }
 

@@ -36,8 +36,12 @@ void Calculator::bind(Row r) {
             m_trace->fieldChanged(r, currency);
     };
     if (r == Row::Balance) {
-        fields.tl.onChange = [traced] { traced(Currency::Tl); };
-        fields.ytl.onChange = [traced] { traced(Currency::Ytl); };
+        fields.tl.onChange = [traced] {
+            traced(Currency::Tl);
+        };
+        fields.ytl.onChange = [traced] {
+            traced(Currency::Ytl);
+        };
         return;
     }
     const bool price = r == Row::Price;
@@ -46,7 +50,9 @@ void Calculator::bind(Row r) {
         run(price ? Operation::PriceFromTl : Operation::PaidFromTl,
             [this, &fields] { m_converter.convertFromTl(fields); });
     };
-    fields.ytl.onChange = [traced] { traced(Currency::Ytl); };
+    fields.ytl.onChange = [traced] {
+        traced(Currency::Ytl);
+    };
     fields.ytl.onKeyUp = [this, price, &fields](ReleasedKey) {
         run(price ? Operation::PriceFromYtl : Operation::PaidFromYtl,
             [this, &fields] { m_converter.convertFromYtl(fields); });

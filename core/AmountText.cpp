@@ -175,7 +175,8 @@ std::string FormatAmount(Amount x, Decimals decimals, const Separators& s) {
         throw ConversionError("Floating point overflow");
     const Decimal exact = toDecimal(std::fabs(x));
     const bool negative = x < 0;
-    return decimals == Decimals::Two ? twoDecimals(exact, negative, s) : freeDecimals(exact, negative, s);
+    return decimals == Decimals::Two ? twoDecimals(exact, negative, s)
+                                     : freeDecimals(exact, negative, s);
 }
 
 Amount ReadAmount(std::string_view text, const Separators& s) {

@@ -17,8 +17,9 @@ struct Separators {
 // fields), or exactly two (the YTL fields).
 enum class Decimals { AsNeeded, Two };
 
-// The display form of an amount for a field with the given decimals, grouped in thousands; the exponent form where the grouped one would
-// need more digits than the amount has. Throws ConversionError for an infinity or a NaN.
+// The display form of an amount for a field with the given decimals, grouped in thousands; the
+// exponent form where the grouped one would need more digits than the amount has. Throws
+// ConversionError for an infinity or a NaN.
 std::string FormatAmount(Amount x, Decimals decimals, const Separators& s);
 
 // The amount nearest to an amount text: thousands separators are ignored, the empty text and a

@@ -35,9 +35,9 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
 
 enum class EraseDirection { Backward, Forward };
 
-// Backspace (backward) and Delete (forward). Erasing a thousands separator erases the digit beyond it,
-// since the separator would come back at the next regrouping. Unchanged when there is nothing to
-// erase.
+// Backspace (backward) and Delete (forward). Erasing a thousands separator erases the digit beyond
+// it, since the separator would come back at the next regrouping. Unchanged when there is nothing
+// to erase.
 std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection direction,
                                         const Separators& s);
 

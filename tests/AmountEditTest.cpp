@@ -1,4 +1,5 @@
 #include "ui/AmountEdit.h"
+#include "ui/ErrorReporter.h"
 
 #include "QtTestMain.h"
 
@@ -10,22 +11,43 @@
 
 using namespace tutarix;
 
-// One field (and a second one to move the focus to) in a window of their own.
+Q_DECLARE_METATYPE(tutarix::Decimals)
+
+// One field (and a second one to move the focus to) in a window of their own, over models of
+// their own. The models' events are counted here: `changes` and `releases` in order.
 class AmountEditTest : public QObject {
     Q_OBJECT
 
 private:
+    ErrorReporter errors{QStringLiteral("Tutarix")};
+    std::unique_ptr<AmountFieldModel> model;
+    std::unique_ptr<AmountFieldModel> otherModel;
     std::unique_ptr<QWidget> window;
     AmountEdit* field = nullptr;
     AmountEdit* other = nullptr;
+    QStringList events;
+    int changes = 0;
+    int releases = 0;
 
-    void makeWindow(int decimals, bool readOnly = false) {
+    void makeWindow(Decimals decimals, Editing editing = Editing::Editable) {
+        window.reset();
+        events.clear();
+        changes = releases = 0;
+        model = std::make_unique<AmountFieldModel>(decimals, editing, Separators{",", "."});
+        otherModel =
+            std::make_unique<AmountFieldModel>(decimals, Editing::Editable, Separators{",", "."});
+        model->onChange = [this] {
+            ++changes;
+            events << "change " + QString::fromStdString(model->text());
+        };
+        model->onKeyUp = [this](ReleasedKey) {
+            ++releases;
+            events << "up " + QString::fromStdString(model->text());
+        };
         window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window.get());
-        field = new AmountEdit({",", "."}, window.get());
-        other = new AmountEdit({",", "."}, window.get());
-        field->setDecimals(decimals);
-        field->setReadOnly(readOnly);
+        field = new AmountEdit(*model, errors, window.get());
+        other = new AmountEdit(*otherModel, errors, window.get());
         layout->addWidget(field);
         layout->addWidget(other);
         window->show();
@@ -35,32 +57,34 @@ private:
     }
 
 private slots:
+    void cleanup() { window.reset(); }
+
     void typing_data() {
-        QTest::addColumn<int>("decimals");
+        QTest::addColumn<Decimals>("decimals");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("TL grouped at releases") << -1 << "1500000"
+        QTest::newRow("TL grouped at releases") << Decimals::AsNeeded << "1500000"
                                                 << "1.500.000";
-        QTest::newRow("YTL over the selected zero") << 2 << "1500"
+        QTest::newRow("YTL over the selected zero") << Decimals::Two << "1500"
                                                     << "1.500,00";
-        QTest::newRow("decimals") << -1 << "1234,5"
+        QTest::newRow("decimals") << Decimals::AsNeeded << "1234,5"
                                   << "1.234,5";
-        QTest::newRow("a third decimal refused") << 2 << "12,345"
+        QTest::newRow("a third decimal refused") << Decimals::Two << "12,345"
                                                  << "12,34";
-        QTest::newRow("sign toggles") << -1 << "15-"
+        QTest::newRow("sign toggles") << Decimals::AsNeeded << "15-"
                                       << "-15";
-        QTest::newRow("exponent kept until the focus goes") << -1 << "1E2"
+        QTest::newRow("exponent kept until the focus goes") << Decimals::AsNeeded << "1E2"
                                                             << "1E2";
-        QTest::newRow("exponent regrouped") << -1 << "15e5"
+        QTest::newRow("exponent regrouped") << Decimals::AsNeeded << "15e5"
                                             << "1.500.000";
-        QTest::newRow("letters refused") << -1 << "1a2b"
+        QTest::newRow("letters refused") << Decimals::AsNeeded << "1a2b"
                                          << "12";
-        QTest::newRow("thousands separator refused") << -1 << "1.2"
+        QTest::newRow("thousands separator refused") << Decimals::AsNeeded << "1.2"
                                                      << "12";
     }
 
     void typing() {
-        QFETCH(int, decimals);
+        QFETCH(Decimals, decimals);
         QFETCH(QString, keys);
         QFETCH(QString, shown);
         makeWindow(decimals);
@@ -69,50 +93,43 @@ private slots:
     }
 
     void changeIsRaisedAtEveryTextChangeAndKeyUpBeforeTheRegrouping() {
-        makeWindow(-1);
-        QStringList events;
-        connect(field, &AmountEdit::changed, this, [&] { events << "change " + field->text(); });
-        connect(field, &AmountEdit::keyReleased, this,
-                [&](int key) { events << QString("up %1 ").arg(QChar(key)) + field->text(); });
+        makeWindow(Decimals::AsNeeded);
         QTest::keyClicks(field, "1234");
-        QCOMPARE(events, QStringList({"change 1", "up 1 1", "change 12", "up 2 12", "change 123",
-                                      "up 3 123", "change 1234", "up 4 1234", "change 1.234"}));
+        QCOMPARE(events, QStringList({"change 1", "up 1", "change 12", "up 12", "change 123",
+                                      "up 123", "change 1234", "up 1234", "change 1.234"}));
         QCOMPARE(field->cursorPosition(), 5);
     }
 
     void enterBeepsInsertsNothingAndIsStillReleased() {
-        makeWindow(2);
+        makeWindow(Decimals::Two);
         QSignalSpy refused(field, &AmountEdit::refused);
-        QSignalSpy released(field, &AmountEdit::keyReleased);
-        QSignalSpy changed(field, &AmountEdit::changed);
         QTest::keyClick(field, Qt::Key_Return);
         QTest::keyClick(field, Qt::Key_Enter);
         QCOMPARE(refused.count(), 2);
-        QCOMPARE(released.count(), 2);
-        QCOMPARE(changed.count(), 0);
+        QCOMPARE(releases, 2);
+        QCOMPARE(changes, 0);
         QCOMPARE(field->text(), QString("0,00"));
     }
 
     void aPasteIsTypedCharacterByCharacter() {
-        makeWindow(-1);
+        makeWindow(Decimals::AsNeeded);
         QSignalSpy refused(field, &AmountEdit::refused);
-        QSignalSpy changed(field, &AmountEdit::changed);
         QApplication::clipboard()->setText("abc");
         QTest::keySequence(field, QKeySequence::Paste);
         QCOMPARE(field->text(), QString("0"));
         QCOMPARE(refused.count(), 1);
-        QCOMPARE(changed.count(), 0);
+        QCOMPARE(changes, 0);
 
         field->selectAll();
         QApplication::clipboard()->setText("1.234.567");
         QTest::keySequence(field, QKeySequence::Paste);
         QCOMPARE(field->text(), QString("1.234.567"));
-        QCOMPARE(changed.count(), 8); // seven digits, then the regrouping
+        QCOMPARE(changes, 8); // seven digits, then the regrouping
         QCOMPARE(refused.count(), 2);
     }
 
     void cutAndCopyLeaveOutTheThousandsSeparators() {
-        makeWindow(-1);
+        makeWindow(Decimals::AsNeeded);
         QTest::keyClicks(field, "1234567");
         field->selectAll();
         QTest::keySequence(field, QKeySequence::Copy);
@@ -120,11 +137,11 @@ private slots:
         QTest::keySequence(field, QKeySequence::Cut);
         QCOMPARE(QApplication::clipboard()->text(), QString("1234567"));
         QCOMPARE(field->text(), QString(""));
-        QCOMPARE(field->value(), 0.0L);
+        QCOMPARE(model->value(), 0.0L);
     }
 
     void backspaceStepsOverAThousandsSeparator() {
-        makeWindow(-1);
+        makeWindow(Decimals::AsNeeded);
         QTest::keyClicks(field, "1234");
         field->setCursorPosition(2); // 1.|234
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -132,7 +149,7 @@ private slots:
     }
 
     void aReadOnlyFieldTakesWritesButNoTyping() {
-        makeWindow(2, true);
+        makeWindow(Decimals::Two, Editing::ReadOnly);
         QSignalSpy refused(field, &AmountEdit::refused);
         QTest::keyClicks(field, "5");
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -140,7 +157,7 @@ private slots:
         QTest::keySequence(field, QKeySequence::Paste);
         QCOMPARE(field->text(), QString("0,00"));
         QCOMPARE(refused.count(), 3);
-        field->setValue(-0.77L);
+        model->setValue(-0.77L);
         QCOMPARE(field->text(), QString("-0,77"));
         field->selectAll();
         QTest::keySequence(field, QKeySequence::Copy);
@@ -148,12 +165,12 @@ private slots:
     }
 
     void focusSelectsAllAndItsLossTidies() {
-        makeWindow(-1);
+        makeWindow(Decimals::AsNeeded);
         QTest::keyClicks(field, "1E2");
-        QSignalSpy changed(field, &AmountEdit::changed);
+        changes = 0;
         QTest::keyClick(field, Qt::Key_Tab);
         QCOMPARE(field->text(), QString("100"));
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changes, 1);
         QVERIFY(other->hasFocus());
         QCOMPARE(other->selectedText(), QString("0"));
 
@@ -164,15 +181,13 @@ private slots:
     }
 
     void aWriteReplacesTheTextOnlyWhenItsFormDiffers() {
-        makeWindow(2);
-        QSignalSpy changed(field, &AmountEdit::changed);
-        QSignalSpy released(field, &AmountEdit::keyReleased);
-        field->setValue(0.001L);
-        QCOMPARE(changed.count(), 0);
-        field->setValue(1500);
+        makeWindow(Decimals::Two);
+        model->setValue(0.001L);
+        QCOMPARE(changes, 0);
+        model->setValue(1500);
         QCOMPARE(field->text(), QString("1.500,00"));
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(released.count(), 0);
+        QCOMPARE(changes, 1);
+        QCOMPARE(releases, 0);
     }
 };
 

@@ -1,3 +1,5 @@
+#include "ui/AmountEdit.h"
+#include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
 
 #include "QtTestMain.h"
@@ -15,22 +17,22 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
 private:
+    ErrorReporter reporter{QStringLiteral("Tutarix")};
     std::unique_ptr<MainWindow> form;
     QStringList errors;
 
+    // The editable fields by their object names: 1 and 2 the price, 3 and 4 the paid row.
     AmountEdit* field(int number) {
-        return QList<AmountEdit*>{form->PBNumEdit1, form->PBNumEdit2, form->PBNumEdit3,
-                                  form->PBNumEdit4}[number - 1];
+        return form->findChild<AmountEdit*>(QStringLiteral("PBNumEdit%1").arg(number));
     }
 
 private slots:
     void init() {
         errors.clear();
-        static_cast<TApplication*>(qApp)->errorReporter = [this](const QString&,
-                                                                 const QString& text) {
+        reporter.show = [this](const QString&, const QString& text) {
             errors << text;
         };
-        form = std::make_unique<MainWindow>(Separators{",", "."});
+        form = std::make_unique<MainWindow>(Separators{",", "."}, reporter);
         form->show();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -90,14 +92,15 @@ private slots:
         QCOMPARE(errors, reported);
         QCOMPARE(!refused.isEmpty(), beeps);
         for (AmountEdit* any : form->findChildren<AmountEdit*>())
-            ReadAmount(any->text().toStdString(), any->separators());
+            ReadAmount(any->text().toStdString(), any->model().separators());
 
         // The window goes on working.
         errors.clear();
-        form->PBNumEdit3->setFocus();
-        form->PBNumEdit3->selectAll();
-        QTest::keyClicks(form->PBNumEdit3, "2000000");
-        QCOMPARE(form->PBNumEdit4->text(), QString("2,00"));
+        AmountEdit* tlPaid = field(3);
+        tlPaid->setFocus();
+        tlPaid->selectAll();
+        QTest::keyClicks(tlPaid, "2000000");
+        QCOMPARE(field(4)->text(), QString("2,00"));
     }
 };
 

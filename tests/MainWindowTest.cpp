@@ -1,5 +1,10 @@
-#include "ui/Maker.h"
 #include "ui/MainWindow.h"
+#include "ui/AmountEdit.h"
+#include "ui/ErrorReporter.h"
+#include "ui/Maker.h"
+#include "ui/RaisedLabel.h"
+#include "ui/ShadowButton.h"
+#include "ui/TextLabel.h"
 
 #include "QtTestMain.h"
 
@@ -24,10 +29,21 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
+    ErrorReporter reporter{maker::applicationTitle()};
     std::unique_ptr<MainWindow> form;
     QStringList errors;
+    AmountEdit *tlPrice, *ytlPrice, *tlPaid, *ytlPaid, *tlBalance, *ytlBalance;
+    TextLabel *ytlPriceWords, *tlPriceWords, *ytlPaidWords, *tlPaidWords, *ytlBalanceWords,
+        *tlBalanceWords;
+    RaisedLabel* balanceCaption;
+    ShadowButton *closeButton, *aboutButton;
 
-    TApplication* application() { return static_cast<TApplication*>(qApp); }
+    template <typename T> T* child(const char* name) {
+        T* found = form->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no %s in the main window", name);
+        return found;
+    }
 
     void pressAndRelease(QWidget* pressed, QWidget* released, Qt::Key key,
                          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -45,18 +61,32 @@ private:
     void clickInto(AmountEdit* field) { QTest::mouseClick(field, Qt::LeftButton); }
 
     QStringList texts() const {
-        return {form->PBNumEdit1->text(), form->PBNumEdit2->text(), form->PBNumEdit3->text(),
-                form->PBNumEdit4->text(), form->PBNumEdit5->text(), form->PBNumEdit6->text()};
+        return {tlPrice->text(), ytlPrice->text(),   tlPaid->text(),
+                ytlPaid->text(), ytlBalance->text(), tlBalance->text()};
     }
 
 private slots:
     void init() {
         errors.clear();
-        application()->setTitle(maker::applicationTitle());
-        application()->errorReporter = [this](const QString& caption, const QString& text) {
+        reporter.show = [this](const QString& caption, const QString& text) {
             errors << caption + " | " + text;
         };
-        form = std::make_unique<MainWindow>(Separators{",", "."});
+        form = std::make_unique<MainWindow>(Separators{",", "."}, reporter);
+        tlPrice = child<AmountEdit>("PBNumEdit1");
+        ytlPrice = child<AmountEdit>("PBNumEdit2");
+        tlPaid = child<AmountEdit>("PBNumEdit3");
+        ytlPaid = child<AmountEdit>("PBNumEdit4");
+        ytlBalance = child<AmountEdit>("PBNumEdit5");
+        tlBalance = child<AmountEdit>("PBNumEdit6");
+        ytlPriceWords = child<TextLabel>("Label3");
+        tlPriceWords = child<TextLabel>("Label4");
+        ytlPaidWords = child<TextLabel>("Label5");
+        tlPaidWords = child<TextLabel>("Label7");
+        ytlBalanceWords = child<TextLabel>("Label9");
+        tlBalanceWords = child<TextLabel>("Label11");
+        balanceCaption = child<RaisedLabel>("VrLabel3");
+        closeButton = child<ShadowButton>("VrShadowButton1");
+        aboutButton = child<ShadowButton>("VrShadowButton2");
         form->show();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -68,11 +98,11 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("example.com (Tutarix)"));
         QCOMPARE(form->size(), QSize(755, 559));
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        QVERIFY(form->PBNumEdit1->hasFocus());
-        QCOMPARE(form->PBNumEdit1->selectedText(), QString("0"));
+        QVERIFY(tlPrice->hasFocus());
+        QCOMPARE(tlPrice->selectedText(), QString("0"));
         QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0,00", "0"}));
-        for (TextLabel* label :
-             {form->Label3, form->Label4, form->Label5, form->Label7, form->Label9, form->Label11})
+        for (TextLabel* label : {ytlPriceWords, tlPriceWords, ytlPaidWords, tlPaidWords,
+                                 ytlBalanceWords, tlBalanceWords})
             QCOMPARE(label->text(), QString("."));
     }
 
@@ -81,50 +111,50 @@ private slots:
         const QStringList ytl = {"0,00", "0,00", "0,00", "0,00", "0,02", "0,15", "1,50"};
         const QString keys = "1500000";
         for (int i = 0; i < keys.size(); ++i) {
-            QTest::keyClick(form->PBNumEdit1, keys[i].toLatin1());
-            QCOMPARE(form->PBNumEdit2->text(), ytl[i]);
+            QTest::keyClick(tlPrice, keys[i].toLatin1());
+            QCOMPARE(ytlPrice->text(), ytl[i]);
         }
         QCOMPARE(texts(), QStringList({"1.500.000", "1,50", "0", "0,00", "1,50", "1.500.000"}));
-        QCOMPARE(form->Label3->text(), words("Bir  YTL Elli  Krş"));
-        QCOMPARE(form->Label9->text(), words("Bir  YTL Elli  Krş"));
-        QCOMPARE(form->Label4->text(), words("Bir Milyon Beşyüz Bin TL"));
-        QCOMPARE(form->Label11->text(), words("Bir Milyon Beşyüz Bin TL"));
-        QCOMPARE(form->Label5->text(), QString("."));
+        QCOMPARE(ytlPriceWords->text(), words("Bir  YTL Elli  Krş"));
+        QCOMPARE(ytlBalanceWords->text(), words("Bir  YTL Elli  Krş"));
+        QCOMPARE(tlPriceWords->text(), words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(tlBalanceWords->text(), words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(ytlPaidWords->text(), QString("."));
 
         // 2. Rounding; the release of the Tab into the YTL price re-derives the TL price.
-        form->PBNumEdit1->selectAll();
-        QTest::keyClicks(form->PBNumEdit1, "1234567");
+        tlPrice->selectAll();
+        QTest::keyClicks(tlPrice, "1234567");
         QCOMPARE(texts(), QStringList({"1.234.567", "1,23", "0", "0,00", "1,23", "1.234.567"}));
         tab();
-        QVERIFY(form->PBNumEdit2->hasFocus());
-        QCOMPARE(form->PBNumEdit2->selectedText(), QString("1,23"));
+        QVERIFY(ytlPrice->hasFocus());
+        QCOMPARE(ytlPrice->selectedText(), QString("1,23"));
         QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1,23", "1.230.000"}));
-        QCOMPARE(form->Label4->text(), words("Bir Milyon İkiyüz Otuz Bin TL"));
+        QCOMPARE(tlPriceWords->text(), words("Bir Milyon İkiyüz Otuz Bin TL"));
 
         // 3. Paying in YTL: the 2 replaces the selected 0,00; its release converts.
-        clickInto(form->PBNumEdit4);
-        QCOMPARE(form->PBNumEdit4->selectedText(), QString("0,00"));
-        QTest::keyPress(form->PBNumEdit4, '2');
-        QCOMPARE(form->PBNumEdit4->text(), QString("2,00"));
-        QCOMPARE(form->PBNumEdit3->text(), QString("0"));
-        QTest::keyRelease(form->PBNumEdit4, '2');
+        clickInto(ytlPaid);
+        QCOMPARE(ytlPaid->selectedText(), QString("0,00"));
+        QTest::keyPress(ytlPaid, '2');
+        QCOMPARE(ytlPaid->text(), QString("2,00"));
+        QCOMPARE(tlPaid->text(), QString("0"));
+        QTest::keyRelease(ytlPaid, '2');
         QCOMPARE(texts(),
                  QStringList({"1.230.000", "1,23", "2.000.000", "2,00", "-0,77", "-770.000"}));
-        QCOMPARE(form->Label5->text(), words("İki "));
-        QCOMPARE(form->Label7->text(), words("İki Milyon TL"));
-        QCOMPARE(form->Label9->text(), words("-  YTL Yetmiş Yedi  Krş"));
-        QCOMPARE(form->Label11->text(), words("Yediyüz Yetmiş Bin TL"));
+        QCOMPARE(ytlPaidWords->text(), words("İki "));
+        QCOMPARE(tlPaidWords->text(), words("İki Milyon TL"));
+        QCOMPARE(ytlBalanceWords->text(), words("-  YTL Yetmiş Yedi  Krş"));
+        QCOMPARE(tlBalanceWords->text(), words("Yediyüz Yetmiş Bin TL"));
 
         // 4. The converter rewrites the YTL price under the user's caret at the last release.
-        clickInto(form->PBNumEdit2);
+        clickInto(ytlPrice);
         const QStringList typed = {"1,00", "15,00", "150,00", "1500,00"};
         const QStringList tl = {"1.000.000", "15.000.000", "150.000.000", "1.500.000.000"};
         for (int i = 0; i < 4; ++i) {
             const char key = "1500"[i];
-            QTest::keyPress(form->PBNumEdit2, key);
-            QCOMPARE(form->PBNumEdit2->text(), typed[i]);
-            QTest::keyRelease(form->PBNumEdit2, key);
-            QCOMPARE(form->PBNumEdit1->text(), tl[i]);
+            QTest::keyPress(ytlPrice, key);
+            QCOMPARE(ytlPrice->text(), typed[i]);
+            QTest::keyRelease(ytlPrice, key);
+            QCOMPARE(tlPrice->text(), tl[i]);
         }
         QCOMPARE(texts(), QStringList({"1.500.000.000", "1.500,00", "2.000.000", "2,00", "1.498,00",
                                        "1.498.000.000"}));
@@ -132,8 +162,7 @@ private slots:
     }
 
     void tabGoesRoundTheSixFields() {
-        const QList<QWidget*> forward = {form->PBNumEdit2, form->PBNumEdit3, form->PBNumEdit4,
-                                         form->PBNumEdit6, form->PBNumEdit5, form->PBNumEdit1};
+        const QList<QWidget*> forward = {ytlPrice, tlPaid, ytlPaid, tlBalance, ytlBalance, tlPrice};
         for (QWidget* next : forward) {
             tab();
             QCOMPARE(QApplication::focusWidget(), next);
@@ -145,33 +174,33 @@ private slots:
     }
 
     void enterInAYtlFieldBeepsAndStillConverts() {
-        QTest::keyClicks(form->PBNumEdit1, "1234567");
-        clickInto(form->PBNumEdit2);
-        form->PBNumEdit2->end(false);
-        QSignalSpy refused(form->PBNumEdit2, &AmountEdit::refused);
-        QTest::keyClick(form->PBNumEdit2, Qt::Key_Return);
+        QTest::keyClicks(tlPrice, "1234567");
+        clickInto(ytlPrice);
+        ytlPrice->end(false);
+        QSignalSpy refused(ytlPrice, &AmountEdit::refused);
+        QTest::keyClick(ytlPrice, Qt::Key_Return);
         QCOMPARE(refused.count(), 1);
-        QCOMPARE(form->PBNumEdit2->text(), QString("1,23"));
-        QCOMPARE(form->PBNumEdit1->text(), QString("1.230.000"));
+        QCOMPARE(ytlPrice->text(), QString("1,23"));
+        QCOMPARE(tlPrice->text(), QString("1.230.000"));
     }
 
     void aReadOnlyBalanceTakesTheFocusButNoTyping() {
-        clickInto(form->PBNumEdit6);
-        QVERIFY(form->PBNumEdit6->hasFocus());
-        QSignalSpy refused(form->PBNumEdit6, &AmountEdit::refused);
-        QTest::keyClicks(form->PBNumEdit6, "5");
-        QTest::keyClick(form->PBNumEdit6, Qt::Key_Delete);
+        clickInto(tlBalance);
+        QVERIFY(tlBalance->hasFocus());
+        QSignalSpy refused(tlBalance, &AmountEdit::refused);
+        QTest::keyClicks(tlBalance, "5");
+        QTest::keyClick(tlBalance, Qt::Key_Delete);
         QCOMPARE(refused.count(), 2);
         QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0,00", "0"}));
     }
 
     void pastedLettersAreRefusedAndChangeNothing() {
-        QTest::keyClicks(form->PBNumEdit1, "5");
+        QTest::keyClicks(tlPrice, "5");
         const QStringList before = texts();
-        QSignalSpy refused(form->PBNumEdit3, &AmountEdit::refused);
-        clickInto(form->PBNumEdit3);
+        QSignalSpy refused(tlPaid, &AmountEdit::refused);
+        clickInto(tlPaid);
         QApplication::clipboard()->setText("abc");
-        QTest::keySequence(form->PBNumEdit3, QKeySequence::Paste);
+        QTest::keySequence(tlPaid, QKeySequence::Paste);
         QCOMPARE(refused.count(), 1);
         QCOMPARE(texts(), before);
         QVERIFY(errors.isEmpty());
@@ -180,30 +209,29 @@ private slots:
     // An amount that the YTL words cannot name reaches the error box, and the handler stops at
     // that step: the YTL price is written, the words and the balance keep their old contents.
     void aFailingHandlerShowsTheErrorBoxAndStopsAtItsStep() {
-        QTest::keyClicks(form->PBNumEdit1, "1E2");
+        QTest::keyClicks(tlPrice, "1E2");
         QVERIFY(errors.isEmpty());
-        QTest::keyClick(form->PBNumEdit1, '4');
+        QTest::keyClick(tlPrice, '4');
         QCOMPARE(errors, QStringList({"example.com (Tutarix) | '1e+18' is beyond the range "
                                       "of the YTL words."}));
         QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "0,00", "100"}));
-        QCOMPARE(form->Label3->text(), QString("Sifir"));
+        QCOMPARE(ytlPriceWords->text(), QString("Sifir"));
 
         errors.clear();
-        QTest::keyClick(form->PBNumEdit1, Qt::Key_Backspace);
+        QTest::keyClick(tlPrice, Qt::Key_Backspace);
         QVERIFY(errors.isEmpty());
         QCOMPARE(texts(), QStringList({"1E2", "0,00", "0", "0,00", "0,00", "100"}));
     }
 
     void theBalanceCaptionRecomputesTheBalance() {
-        QTest::keyClicks(form->PBNumEdit1, "2500");
-        form->PBNumEdit6->setValue(0);
-        QTest::mouseClick(form->VrLabel3, Qt::LeftButton);
-        QCOMPARE(form->PBNumEdit6->text(), QString("2.500"));
+        QTest::keyClicks(tlPrice, "2500");
+        tlBalance->model().setValue(0);
+        QTest::mouseClick(balanceCaption, Qt::LeftButton);
+        QCOMPARE(tlBalance->text(), QString("2.500"));
     }
 
     void closingEndsTheProgramWindow() {
-        QTest::mouseClick(form->VrShadowButton1, Qt::LeftButton, {},
-                          form->VrShadowButton1->faceRect().center());
+        QTest::mouseClick(closeButton, Qt::LeftButton, {}, closeButton->faceRect().center());
         QVERIFY(!form->isVisible());
     }
 
@@ -248,20 +276,20 @@ private slots:
     }
 
     void everyControlTellsAScreenReaderWhatItShows() {
-        QTest::keyClicks(form->PBNumEdit1, "1500000");
+        QTest::keyClicks(tlPrice, "1500000");
         const auto name = [](QWidget* widget) {
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
         };
         const auto value = [](QWidget* widget) {
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
         };
-        QCOMPARE(name(form->PBNumEdit1), QString("Mal / Hizmet Fiyatı TL"));
-        QCOMPARE(value(form->PBNumEdit1), QString("1.500.000"));
-        QCOMPARE(name(form->PBNumEdit5), QString("Kalan Bakiye YTL"));
-        QCOMPARE(value(form->PBNumEdit5), QString("1,50"));
-        QCOMPARE(name(form->Label4), words("Bir Milyon Beşyüz Bin TL"));
-        QCOMPARE(name(form->VrLabel3), QString("Kalan Bakiye"));
-        QCOMPARE(name(form->VrShadowButton2), words("Hakkında"));
+        QCOMPARE(name(tlPrice), QString("Mal / Hizmet Fiyatı TL"));
+        QCOMPARE(value(tlPrice), QString("1.500.000"));
+        QCOMPARE(name(ytlBalance), QString("Kalan Bakiye YTL"));
+        QCOMPARE(value(ytlBalance), QString("1,50"));
+        QCOMPARE(name(tlPriceWords), words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(name(balanceCaption), QString("Kalan Bakiye"));
+        QCOMPARE(name(aboutButton), words("Hakkında"));
     }
 
     void errorTextEndsWithAFullStopAfterALetterOrDigit_data() {
@@ -285,11 +313,11 @@ private slots:
     void errorTextEndsWithAFullStopAfterALetterOrDigit() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(TApplication::errorText(message), shown);
+        QCOMPARE(ErrorReporter::errorText(message), shown);
     }
 
     void heldButtonMovesItsFace() {
-        ShadowButton* button = form->VrShadowButton1;
+        ShadowButton* button = closeButton;
         QTest::mousePress(button, Qt::LeftButton, {}, button->faceRect().center());
         const QImage held = form->grab().toImage();
         QCOMPARE(QColor(held.pixel(608 + 50, 512 + 1)),

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace tutarix {
 
@@ -63,6 +64,10 @@ AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* 
     setReadOnly(model.isReadOnly());
     m_model->setView(this);
     showState();
+    // Wherever the caret or the selection moves, by keys, the mouse, a program or a screen
+    // reader, the model follows.
+    connect(this, &QLineEdit::cursorPositionChanged, this, &AmountEdit::takeSelection);
+    connect(this, &QLineEdit::selectionChanged, this, &AmountEdit::takeSelection);
 }
 
 AmountEdit::~AmountEdit() {
@@ -85,6 +90,7 @@ template <typename Work> void AmountEdit::handle(Work&& work) {
 }
 
 void AmountEdit::showState() {
+    const QScopedValueRollback showing(m_showing, true);
     const std::string& modelText = m_model->text();
     const QString shown = QString::fromStdString(modelText);
     if (text() != shown)
@@ -102,6 +108,8 @@ void AmountEdit::showState() {
 
 void AmountEdit::takeSelection() {
     const QString current = text();
+    if (!m_model || m_showing || current != QString::fromStdString(m_model->text()))
+        return;
     const std::size_t caret = utf8Offset(current, cursorPosition());
     if (hasSelectedText()) {
         m_model->select(utf8Offset(current, selectionStart()), utf8Offset(current, selectionEnd()),
@@ -160,12 +168,7 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
         // deleting words) is refused, and the model's text shows again.
         const QString before = text();
         QLineEdit::keyPressEvent(event);
-        handle([this, &before] {
-            if (text() != before)
-                refuseUnless(false);
-            else
-                takeSelection();
-        });
+        handle([this, &before] { refuseUnless(text() == before); });
     }
 }
 
@@ -196,7 +199,6 @@ void AmountEdit::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mousePressEvent(event);
-    handle([this] { takeSelection(); });
 }
 
 void AmountEdit::mouseMoveEvent(QMouseEvent* event) {
@@ -205,7 +207,6 @@ void AmountEdit::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseMoveEvent(event);
-    handle([this] { takeSelection(); });
 }
 
 void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -220,12 +221,6 @@ void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
-    handle([this] { takeSelection(); });
-}
-
-void AmountEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    QLineEdit::mouseDoubleClickEvent(event);
-    handle([this] { takeSelection(); });
 }
 
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {

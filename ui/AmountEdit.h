@@ -43,7 +43,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -58,6 +57,8 @@ private:
     ErrorReporter& m_errors;
     // A click that gives the field the focus selects the whole text instead of placing the caret.
     bool m_selectingOnClick = false;
+    // Showing the model's state moves the line edit's caret; that is no move of the user's.
+    bool m_showing = false;
 };
 
 } // namespace tutarix

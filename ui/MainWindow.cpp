@@ -48,25 +48,27 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     , m_tlHeading(namedChild<RaisedLabel>("VrLabel4", QStringLiteral("TL"), this))
     , m_balanceCaption(namedChild<RaisedLabel>("VrLabel3", QStringLiteral("Kalan Bakiye"), this))
     , m_paidCaption(namedChild<RaisedLabel>("VrLabel2", QStringLiteral("Ödenen Miktar"), this))
-    , m_priceCaption(namedChild<RaisedLabel>("VrLabel1", QStringLiteral("Mal / Hizmet Fiyatı"), this))
+    , m_priceCaption(
+          namedChild<RaisedLabel>("VrLabel1", QStringLiteral("Mal / Hizmet Fiyatı"), this))
     , m_balanceFrame(namedChild<FramedBox>("VrBorder3", this))
     , m_paidFrame(namedChild<FramedBox>("VrBorder2", this))
     , m_priceFrame(namedChild<FramedBox>("VrBorder1", this))
-    , m_tlBalance(namedChild<AmountEdit>("PBNumEdit6", m_calculator.field(Row::Balance, Currency::Tl),
-                                    errors, this))
+    , m_tlBalance(namedChild<AmountEdit>(
+          "PBNumEdit6", m_calculator.field(Row::Balance, Currency::Tl), errors, this))
     , m_ytlBalance(namedChild<AmountEdit>(
           "PBNumEdit5", m_calculator.field(Row::Balance, Currency::Ytl), errors, this))
     , m_ytlPaid(namedChild<AmountEdit>("PBNumEdit4", m_calculator.field(Row::Paid, Currency::Ytl),
-                                  errors, this))
-    , m_tlPaid(namedChild<AmountEdit>("PBNumEdit3", m_calculator.field(Row::Paid, Currency::Tl), errors,
-                                 this))
+                                       errors, this))
+    , m_tlPaid(namedChild<AmountEdit>("PBNumEdit3", m_calculator.field(Row::Paid, Currency::Tl),
+                                      errors, this))
     , m_ytlPrice(namedChild<AmountEdit>("PBNumEdit2", m_calculator.field(Row::Price, Currency::Ytl),
-                                   errors, this))
+                                        errors, this))
     , m_tlPrice(namedChild<AmountEdit>("PBNumEdit1", m_calculator.field(Row::Price, Currency::Tl),
-                                  errors, this))
+                                       errors, this))
     , m_ytlBalanceWords(
           namedChild<WordsLabel>("Label9", m_calculator.words(Row::Balance, Currency::Ytl), this))
-    , m_tlPaidWords(namedChild<WordsLabel>("Label7", m_calculator.words(Row::Paid, Currency::Tl), this))
+    , m_tlPaidWords(
+          namedChild<WordsLabel>("Label7", m_calculator.words(Row::Paid, Currency::Tl), this))
     , m_ytlPaidWords(
           namedChild<WordsLabel>("Label5", m_calculator.words(Row::Paid, Currency::Ytl), this))
     , m_tlPriceWords(
@@ -92,7 +94,8 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
 // The calculator goes before the child widgets; closing the window as it is destroyed still
 // moves the focus out of a field, whose tidying must not reach a calculator that is gone.
 MainWindow::~MainWindow() {
-    for (AmountEdit* field : {m_tlPrice, m_ytlPrice, m_tlPaid, m_ytlPaid, m_tlBalance, m_ytlBalance})
+    for (AmountEdit* field :
+         {m_tlPrice, m_ytlPrice, m_tlPaid, m_ytlPaid, m_tlBalance, m_ytlBalance})
         field->detachModel();
     for (WordsLabel* words : {m_ytlPriceWords, m_tlPriceWords, m_ytlPaidWords, m_tlPaidWords,
                               m_ytlBalanceWords, m_tlBalanceWords})
