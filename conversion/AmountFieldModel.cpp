@@ -37,9 +37,15 @@ Amount AmountFieldModel::value() const {
 }
 
 void AmountFieldModel::setValue(Amount x) {
-    std::string form = FormatAmount(x, m_decimals, m_separators);
+    std::string form = formOf(x);
     if (form != m_state.text)
-        replaceText(std::move(form), std::string::npos);
+        replaceText(std::move(form));
+}
+
+std::string AmountFieldModel::formOf(Amount x) const {
+    const bool typingPlainly = m_focused && !isReadOnly() && !HasExponent(m_state.text);
+    return FormatAmount(x, m_decimals, m_separators,
+                        typingPlainly ? Notation::Plain : Notation::Display);
 }
 
 bool AmountFieldModel::typeText(std::string_view utf8) {
@@ -55,11 +61,19 @@ bool AmountFieldModel::typeText(std::string_view utf8) {
 }
 
 bool AmountFieldModel::typeCharacter(std::string_view character) {
-    auto next = TypeCharacter(m_state, character, m_decimals, m_separators);
-    if (!next)
+    if (std::find(m_refused.begin(), m_refused.end(), character) != m_refused.end())
         return false;
+    auto next = TypeCharacter(m_state, character, m_decimals, m_separators);
+    if (!next) {
+        m_refused.emplace_back(character);
+        return false;
+    }
     apply(std::move(*next));
     return true;
+}
+
+bool AmountFieldModel::typeDecimalSeparator() {
+    return typeText(m_separators.decimal);
 }
 
 bool AmountFieldModel::erase(EraseDirection direction) {
@@ -105,13 +119,23 @@ void AmountFieldModel::selectAll() {
     select(0, m_state.text.size(), m_state.text.size());
 }
 
+void AmountFieldModel::pressKey() {
+    ++m_keysDown;
+}
+
 void AmountFieldModel::releaseKey(ReleasedKey key) {
+    if (m_keysDown == 0)
+        return;
+    --m_keysDown;
     if (onKeyUp)
         onKeyUp(key);
     if (hasSelection())
         return;
     const std::string& text = m_state.text;
     std::string display = FormatAmount(value(), m_decimals, m_separators);
+    // What is typed plainly stays plain until the field is left: only its grouping is renewed.
+    if (HasExponent(display) && !HasExponent(text))
+        display = Regrouped(text, m_separators);
     if (NeedsRegrouping(text, display, m_separators.thousands, key)) {
         const std::size_t caret = CaretAfterRegrouping(text, m_state.caret, display, m_separators);
         apply(caretAt(std::move(display), caret));
@@ -119,22 +143,29 @@ void AmountFieldModel::releaseKey(ReleasedKey key) {
 }
 
 void AmountFieldModel::focusIn(FocusReason reason) {
-    if (reason == FocusReason::Popup)
+    m_focused = true;
+    // The press of a Tab that moved the focus here went to the field before; its release is ours.
+    m_keysDown = reason == FocusReason::Tab || reason == FocusReason::Backtab ? 1 : 0;
+    if (reason == FocusReason::Popup || reason == FocusReason::ActiveWindow)
         return;
     selectAll();
 }
 
 void AmountFieldModel::focusOut(FocusReason reason) {
-    if (reason != FocusReason::ActiveWindow && reason != FocusReason::Popup)
-        setCaret(m_state.caret);
-    if (reason == FocusReason::Popup)
+    m_keysDown = 0;
+    if (reason == FocusReason::Popup || reason == FocusReason::ActiveWindow)
         return;
+    m_focused = false;
+    setCaret(m_state.caret);
     std::string tidy = TidyForm(m_state.text, m_decimals, m_separators);
     if (tidy != m_state.text)
-        replaceText(std::move(tidy), std::string::npos);
+        replaceText(std::move(tidy));
 }
 
-void AmountFieldModel::replaceText(std::string text, std::size_t caret) {
+void AmountFieldModel::replaceText(std::string text) {
+    const std::size_t caret =
+        m_focused ? CaretAfterRegrouping(m_state.text, m_state.caret, text, m_separators)
+                  : std::string::npos;
     apply(caretAt(std::move(text), caret));
 }
 
@@ -143,6 +174,7 @@ void AmountFieldModel::apply(EditState next) {
         return;
     const bool textChanged = next.text != m_state.text;
     m_state = std::move(next);
+    m_refused.clear();
     if (m_view)
         m_view->showState();
     if (textChanged && onChange)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tutarix {
 
@@ -54,7 +55,8 @@ public:
     // What the text reads as; never changes the text.
     Amount value() const;
     // Stores the display form of x, replacing the text (and so raising the change event inside
-    // this call) only when it differs from what stands there. No range check, no clamping.
+    // this call) only when it differs from what stands there. No range check, no clamping. In
+    // the field being typed in the caret stays on its digit, and a plain text stays plain.
     void setValue(Amount x);
 
     // The user's keys. Each gives false when the field refuses (the view beeps); a refused
@@ -62,6 +64,8 @@ public:
     // paste does, and gives false when any was refused.
     bool typeText(std::string_view utf8);
     bool erase(EraseDirection direction);
+    // The keypad's decimal key types the decimal separator, whatever the keyboard layout.
+    bool typeDecimalSeparator();
     // Enter is no character of an amount, and the window has no default button to press.
     bool pressEnter();
     // What copying puts on the clipboard: the selection without its thousands separators.
@@ -74,9 +78,21 @@ public:
     void setCaret(std::size_t caret) { select(caret, caret, caret); }
     void selectAll();
 
+    // A key went down while the field had the focus (its repeats while held do not count).
+    void pressKey();
+    // A key came up while the field had the focus. It counts as the field's key release (the
+    // key-up event, then the regrouping) only for a key whose press the field received, or for
+    // the Tab whose press brought the focus here: a key pressed in an error box that closes on
+    // that press does not convert again.
     void releaseKey(ReleasedKey key);
+
+    // Tab, Backtab, a click or a program select the whole text; a change of the window's
+    // activation (a box, the About window, another program) neither selects nor tidies, and a
+    // popup menu of the field's own does nothing.
     void focusIn(FocusReason reason);
+    // Leaving for another control of the window tidies the text to its display form.
     void focusOut(FocusReason reason);
+    bool hasFocus() const { return m_focused; }
 
     // Raised on every change of the text, whatever its cause, inside the call that changed it.
     std::function<void()> onChange;
@@ -89,9 +105,19 @@ private:
     bool typeCharacter(std::string_view character);
     // Takes the new state, shows it, and raises the change event when the text changed.
     void apply(EditState next);
-    void replaceText(std::string text, std::size_t caret);
+    // A text that replaces the whole one: the caret goes to the end, or in the field being
+    // typed in stays on its digit.
+    void replaceText(std::string text);
+    // The form an amount is written in: plain while this field is being typed in plainly.
+    std::string formOf(Amount x) const;
 
     EditState m_state;
+    bool m_focused = false;
+    // Keys gone down here and not yet up; a Tab that brought the focus counts as one.
+    int m_keysDown = 0;
+    // Characters refused since the state last changed: refused again without a second look,
+    // so that a long paste does not read the whole text again for every refused character.
+    std::vector<std::string> m_refused;
     Decimals m_decimals;
     Editing m_editing;
     Separators m_separators;

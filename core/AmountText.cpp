@@ -130,21 +130,33 @@ std::string fixedForm(const Decimal& d, bool negative, int places, const Separat
     return out;
 }
 
-std::string twoDecimals(const Decimal& exact, bool negative, const Separators& s) {
+// All the integer digits, and zeros for the decimals that no longer fit 15 digits.
+std::string plainWhole(const Decimal& exact, bool negative, int places, const Separators& s) {
+    Decimal d = exact;
+    d.roundToPlaces(0);
+    return fixedForm(d, negative, places, s);
+}
+
+std::string twoDecimals(const Decimal& exact, bool negative, const Separators& s,
+                        Notation notation) {
+    const bool plain = notation == Notation::Plain;
     if (exact.exponent >= TwoDecimalsExponentLimit)
-        return exponentForm(exact, negative, s);
+        return plain ? plainWhole(exact, negative, 2, s) : exponentForm(exact, negative, s);
     // Fifteen digits at most come from the amount: with 14 integer digits only one decimal is
     // rounded, and the second place shows 0.
     Decimal d = exact;
     d.roundToPlaces(exact.exponent == TwoDecimalsExponentLimit - 1 ? 1 : 2);
     if (!d.isZero() && d.exponent >= TwoDecimalsExponentLimit)
-        return exponentForm(exact, negative, s);
+        return plain ? plainWhole(exact, negative, 2, s) : exponentForm(exact, negative, s);
     return fixedForm(d, negative, 2, s);
 }
 
-std::string freeDecimals(const Decimal& exact, bool negative, const Separators& s) {
-    if (exact.exponent >= FreeDecimalsExponentLimit)
-        return exponentForm(exact, negative, s);
+std::string freeDecimals(const Decimal& exact, bool negative, const Separators& s,
+                         Notation notation) {
+    if (exact.exponent >= FreeDecimalsExponentLimit) {
+        return notation == Notation::Plain ? plainWhole(exact, negative, 0, s)
+                                           : exponentForm(exact, negative, s);
+    }
     Decimal d = exact;
     d.roundToPlaces(FreeDecimalsMaxPlaces);
     if (d.fractionDigits() > 0) {
@@ -168,15 +180,15 @@ Amount readCForm(const char* cText) {
 
 } // namespace
 
-std::string FormatAmount(Amount x, Decimals decimals, const Separators& s) {
+std::string FormatAmount(Amount x, Decimals decimals, const Separators& s, Notation notation) {
     if (std::isnan(x))
         throw ConversionError("Invalid floating point operation");
     if (std::isinf(x))
         throw ConversionError("Floating point overflow");
     const Decimal exact = toDecimal(std::fabs(x));
     const bool negative = x < 0;
-    return decimals == Decimals::Two ? twoDecimals(exact, negative, s)
-                                     : freeDecimals(exact, negative, s);
+    return decimals == Decimals::Two ? twoDecimals(exact, negative, s, notation)
+                                     : freeDecimals(exact, negative, s, notation);
 }
 
 Amount ReadAmount(std::string_view text, const Separators& s) {

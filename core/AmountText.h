@@ -17,10 +17,16 @@ struct Separators {
 // fields), or exactly two (the YTL fields).
 enum class Decimals { AsNeeded, Two };
 
-// The display form of an amount for a field with the given decimals, grouped in thousands; the
-// exponent form where the grouped one would need more digits than the amount has. Throws
-// ConversionError for an infinity or a NaN.
-std::string FormatAmount(Amount x, Decimals decimals, const Separators& s);
+// The display form takes the exponent form where the grouped one would need more digits than the
+// amount has; the plain form never does, and shows zeros for the digits beyond the amount's 18
+// significant ones. A field being typed in shows the plain form, so that a digit typed at the
+// end of a large amount still goes on its end.
+enum class Notation { Display, Plain };
+
+// The display form of an amount for a field with the given decimals, grouped in thousands.
+// Throws ConversionError for an infinity or a NaN.
+std::string FormatAmount(Amount x, Decimals decimals, const Separators& s,
+                         Notation notation = Notation::Display);
 
 // The amount nearest to an amount text: thousands separators are ignored, the empty text and a
 // lone "-" read 0. Throws ConversionError ("'%s' is not a valid floating point value") for any

@@ -1,5 +1,7 @@
 #include "core/Regrouping.h"
 
+#include "core/FieldEditing.h"
+
 namespace tutarix {
 
 namespace {
@@ -83,6 +85,28 @@ std::size_t CaretAfterRegrouping(std::string_view text, std::size_t caret,
         ++at;
     }
     return at;
+}
+
+bool HasExponent(std::string_view text) {
+    return text.find_first_of("Ee") != std::string_view::npos;
+}
+
+std::string Regrouped(std::string_view text, const Separators& s) {
+    const std::string plain = WithoutThousands(text, s);
+    std::size_t first = 0;
+    while (first < plain.size() && !isDigit(plain[first]))
+        ++first;
+    std::size_t end = first;
+    while (end < plain.size() && isDigit(plain[end]))
+        ++end;
+    std::string out = plain.substr(0, first);
+    for (std::size_t i = first; i < end; ++i) {
+        if (i > first && (end - i) % 3 == 0)
+            out += s.thousands;
+        out += plain[i];
+    }
+    out.append(plain, end);
+    return out;
 }
 
 std::string TidyForm(std::string_view text, Decimals decimals, const Separators& s) {

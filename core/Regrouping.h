@@ -11,6 +11,14 @@ namespace tutarix {
 // The keys whose release a field tells apart: Enter and Space always bring the display form back.
 enum class ReleasedKey { Other, Enter, Space };
 
+// A text in the exponent form, typed or shown: an "E" or "e" after the digits.
+bool HasExponent(std::string_view text);
+
+// The text with its thousands separators placed anew in the digits before the decimal separator,
+// every digit kept: how a field regroups what is typed where its display form would turn to the
+// exponent form.
+std::string Regrouped(std::string_view text, const Separators& s);
+
 // Whether a field's text is replaced by its display form at a key release: when the thousands
 // separators differ in number or in the place of the first one, or the key was Enter or Space.
 bool NeedsRegrouping(std::string_view text, std::string_view displayForm,

@@ -53,7 +53,10 @@ private:
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // The window's activation gives the first field the focus but selects nothing; the
+        // user's Tab into the field does.
         field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
     }
 
 private slots:

@@ -149,7 +149,12 @@ void AmountEdit::pasteFrom(QClipboard::Mode mode) {
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
-    if (event == QKeySequence::Copy) {
+    if (m_model && !event->isAutoRepeat())
+        m_model->pressKey();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
+        handle([this] { refuseUnless(m_model->typeDecimalSeparator()); });
+    } else if (event == QKeySequence::Copy) {
         copySelection();
     } else if (event == QKeySequence::Cut) {
         cutSelection();

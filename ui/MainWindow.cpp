@@ -87,6 +87,8 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     setUpDialogFrame(*this, maker::applicationTitle(), {755, 559});
     layOut();
     bindEvents();
+    // The price in TL is where typing starts, its text selected.
+    m_calculator.field(Row::Price, Currency::Tl).selectAll();
     m_tlPrice->setFocus();
     m_bannerTimer->start(1000);
 }
