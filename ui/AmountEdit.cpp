@@ -90,6 +90,8 @@ template <typename Work> void AmountEdit::handle(Work&& work) {
 }
 
 void AmountEdit::showState() {
+    if (m_batching)
+        return;
     const QScopedValueRollback showing(m_showing, true);
     const std::string& modelText = m_model->text();
     const QString shown = QString::fromStdString(modelText);
@@ -126,9 +128,20 @@ void AmountEdit::refuseUnless(bool accepted) {
     emit refused();
 }
 
-// Each character as if typed, in order; one beep for all that were refused.
+// Each character as if typed, in order; one beep for all that were refused. A paste is shown
+// once, when it ends, rather than laid out again for every character.
 void AmountEdit::typeText(const QString& text) {
-    refuseUnless(m_model->typeText(text.toStdString()));
+    bool accepted = false;
+    try {
+        const QScopedValueRollback batching(m_batching, text.size() > 1);
+        accepted = m_model->typeText(text.toStdString());
+    } catch (...) {
+        // What was typed before the failing character stays, and shows under the error box.
+        if (m_model)
+            showState();
+        throw;
+    }
+    refuseUnless(accepted);
 }
 
 void AmountEdit::copySelection() {

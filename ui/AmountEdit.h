@@ -59,6 +59,8 @@ private:
     bool m_selectingOnClick = false;
     // Showing the model's state moves the line edit's caret; that is no move of the user's.
     bool m_showing = false;
+    // While a paste types its characters, the field is shown once at the end.
+    bool m_batching = false;
 };
 
 } // namespace tutarix
