@@ -11,7 +11,7 @@ using namespace tutarix;
 
 namespace {
 
-void expectStable(Amount x, int decimals, const Separators& s) {
+void expectStable(Amount x, Decimals decimals, const Separators& s) {
     const std::string shown = FormatAmount(x, decimals, s);
     if (FormatAmount(ReadAmount(shown, s), decimals, s) != shown)
         fuzz::fail("a display form does not read back to itself");
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Arithmetic turns the encodings that no computation produces into NaN.
     const Amount x = input.amountBits() * 1.0L;
     if (!std::isfinite(x)) {
-        for (const int decimals : {2, -1}) {
+        for (const Decimals decimals : {Decimals::Two, Decimals::AsNeeded}) {
             try {
                 FormatAmount(x, decimals, s);
                 fuzz::fail("an infinity or a NaN was given a display form");
@@ -36,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    expectStable(x, 2, s);
-    expectStable(x, -1, s);
+    expectStable(x, Decimals::Two, s);
+    expectStable(x, Decimals::AsNeeded, s);
 
-    const std::string ytl = FormatAmount(x, 2, s);
-    const std::string tl = FormatAmount(x, -1, s);
+    const std::string ytl = FormatAmount(x, Decimals::Two, s);
+    const std::string tl = FormatAmount(x, Decimals::AsNeeded, s);
     // Two decimals, or 15 significant digits in the exponent form, against up to 15 digits.
     const Amount tolerance = 0.006L + 2e-14L * std::fabs(x);
     if (std::fabs(ReadAmount(ytl, s) - ReadAmount(tl, s)) > tolerance)

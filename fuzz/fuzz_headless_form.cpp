@@ -1,11 +1,11 @@
-// The main window's amounts without a screen, under arbitrary key presses and releases, pastes,
-// focus changes and clicks on the balance caption. After every step each field reads as a
-// number (or the step's failure was reported), and whenever no price or paid field has changed
-// since the balance was last worked out, the balance row shows price less paid in each currency
-// with their words.
+// The main window's amounts without a screen (the calculator whose models the window shows), under
+// arbitrary key presses and releases, pastes, focus changes and clicks on the balance caption.
+// After every step each field reads as a number (or the step's failure was reported), and whenever
+// no price or paid field has changed since the balance was last worked out, the balance row shows
+// price less paid in each currency with their words.
 #include "FuzzInput.h"
 
-#include "HeadlessForm.h"
+#include "TracedCalculator.h"
 #include "core/ConversionError.h"
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
@@ -14,7 +14,6 @@
 #include <string>
 
 using namespace tutarix;
-using Key = AmountFieldModel::Key;
 
 namespace {
 
@@ -28,46 +27,48 @@ class Session {
 public:
     explicit Session(const Separators& s)
         : m_form(s)
-        , m_fields{&m_form.PBNumEdit1, &m_form.PBNumEdit2, &m_form.PBNumEdit3,
-                   &m_form.PBNumEdit4, &m_form.PBNumEdit5, &m_form.PBNumEdit6}
+        , m_fields{&field(Row::Price, Currency::Tl),    &field(Row::Price, Currency::Ytl),
+                   &field(Row::Paid, Currency::Tl),     &field(Row::Paid, Currency::Ytl),
+                   &field(Row::Balance, Currency::Ytl), &field(Row::Balance, Currency::Tl)}
         , m_separators(s) {
-        m_fields[0]->gainFocus();
+        // The window opens with the focus in the TL price.
+        m_fields[0]->focusIn(FocusReason::ActiveWindow);
     }
 
     void step(fuzz::FuzzInput& input) {
         AmountFieldModel& field = *m_fields[m_focus];
         switch (input.byte() % 8) {
         case 0:
-            field.type(Characters[input.byte() % Characters.size()]);
+            field.typeText(Characters[input.byte() % Characters.size()]);
             break;
         case 1:
-            field.erase(false);
+            field.erase(EraseDirection::Backward);
             break;
         case 2:
-            field.erase(true);
+            field.erase(EraseDirection::Forward);
             break;
         case 3:
-            field.releaseKey(static_cast<Key>(input.byte() % 3));
+            field.releaseKey(static_cast<ReleasedKey>(input.byte() % 3));
             break;
         case 4: {
             // Tab or a click: the field left is tidied, the one entered selects its text, and
             // the release of the key arrives there.
             const std::size_t next = input.byte() % m_fields.size();
-            field.loseFocus();
+            field.focusOut(FocusReason::Tab);
             m_focus = next;
-            m_fields[m_focus]->gainFocus();
-            m_fields[m_focus]->releaseKey(Key::Other);
+            m_fields[m_focus]->focusIn(FocusReason::Tab);
+            m_fields[m_focus]->releaseKey(ReleasedKey::Other);
             break;
         }
         case 5:
-            field.paste(input.bytes(input.byte() % 24));
-            field.releaseKey(Key::Other);
+            field.typeText(input.bytes(input.byte() % 24));
+            field.releaseKey(ReleasedKey::Other);
             break;
         case 6:
-            m_form.clickBalanceCaption();
+            m_form.calculator.clickBalanceCaption();
             break;
         default:
-            field.moveCaret(input.byte());
+            field.setCaret(input.byte());
             break;
         }
     }
@@ -81,32 +82,40 @@ public:
                 fuzz::fail("a field was left unreadable");
             }
         }
-        for (; m_seen < m_form.trace.size(); ++m_seen) {
-            const std::string& entry = m_form.trace[m_seen];
-            if (entry == "Label11") {
+        // The TL balance words are the last thing the balance sets; any change of a price or
+        // paid text after them leaves the balance behind until it is worked out again.
+        for (const std::string& entry : m_form.trace) {
+            if (entry == "tlBalanceWords") {
                 m_balanced = m_spelled = true;
-            } else if (entry.starts_with("PBNumEdit") && entry[9] >= '1' && entry[9] <= '4') {
+            } else if (entry.starts_with("tlPrice:") || entry.starts_with("ytlPrice:") ||
+                       entry.starts_with("tlPaid:") || entry.starts_with("ytlPaid:")) {
                 m_balanced = false;
             }
         }
+        m_form.trace.clear();
         if (!m_balanced)
             return;
         const auto [tlPrice, ytlPrice, tlPaid, ytlPaid, ytlBalance, tlBalance] = readings;
-        if (m_form.PBNumEdit6.text() != FormatAmount(tlPrice - tlPaid, -1, m_separators))
+        if (field(Row::Balance, Currency::Tl).text() !=
+            FormatAmount(tlPrice - tlPaid, Decimals::AsNeeded, m_separators))
             fuzz::fail("the TL balance is not price less paid");
-        if (m_form.PBNumEdit5.text() != FormatAmount(ytlPrice - ytlPaid, 2, m_separators))
+        if (field(Row::Balance, Currency::Ytl).text() !=
+            FormatAmount(ytlPrice - ytlPaid, Decimals::Two, m_separators))
             fuzz::fail("the YTL balance is not price less paid");
-        if (m_spelled && (m_form.Label9.caption != YtlAmountToWords(ytlBalance) ||
-                          m_form.Label11.caption != TlAmountToWords(tlBalance)))
+        if (m_spelled &&
+            (m_form.words(Row::Balance, Currency::Ytl) != YtlAmountToWords(ytlBalance) ||
+             m_form.words(Row::Balance, Currency::Tl) != TlAmountToWords(tlBalance)))
             fuzz::fail("the balance words are not those of the balance");
     }
 
 private:
-    test::HeadlessForm m_form;
+    AmountFieldModel& field(Row row, Currency currency) { return m_form.field(row, currency); }
+
+    test::TracedCalculator m_form;
+    // Numbered as the committed seeds number them: price and paid TL then YTL, balance YTL then TL.
     std::array<AmountFieldModel*, 6> m_fields;
     const Separators& m_separators;
     std::size_t m_focus = 0;
-    std::size_t m_seen = 0;
     bool m_balanced = true;
     bool m_spelled = false;
 };

@@ -35,10 +35,10 @@ class DisplayFormTest : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(DisplayFormTest, InTurkishAndEnglishSeparators) {
     const DisplayCase& c = GetParam();
-    EXPECT_EQ(FormatAmount(c.amount, 2, Turkish), c.twoDecimals);
-    EXPECT_EQ(FormatAmount(c.amount, -1, Turkish), c.freeDecimals);
-    EXPECT_EQ(FormatAmount(c.amount, 2, English), inEnglish(c.twoDecimals));
-    EXPECT_EQ(FormatAmount(c.amount, -1, English), inEnglish(c.freeDecimals));
+    EXPECT_EQ(FormatAmount(c.amount, Decimals::Two, Turkish), c.twoDecimals);
+    EXPECT_EQ(FormatAmount(c.amount, Decimals::AsNeeded, Turkish), c.freeDecimals);
+    EXPECT_EQ(FormatAmount(c.amount, Decimals::Two, English), inEnglish(c.twoDecimals));
+    EXPECT_EQ(FormatAmount(c.amount, Decimals::AsNeeded, English), inEnglish(c.freeDecimals));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,23 +78,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "1,18973149535723E4932"}));
 
 TEST(FormatAmount, RaisesTheConversionErrorForInfinityAndNaN) {
-    EXPECT_THROW(FormatAmount(std::numeric_limits<Amount>::infinity(), 2, Turkish),
+    EXPECT_THROW(FormatAmount(std::numeric_limits<Amount>::infinity(), Decimals::Two, Turkish),
                  ConversionError);
-    EXPECT_THROW(FormatAmount(-std::numeric_limits<Amount>::infinity(), -1, Turkish),
-                 ConversionError);
-    EXPECT_THROW(FormatAmount(std::numeric_limits<Amount>::quiet_NaN(), -1, Turkish),
-                 ConversionError);
+    EXPECT_THROW(
+        FormatAmount(-std::numeric_limits<Amount>::infinity(), Decimals::AsNeeded, Turkish),
+        ConversionError);
+    EXPECT_THROW(
+        FormatAmount(std::numeric_limits<Amount>::quiet_NaN(), Decimals::AsNeeded, Turkish),
+        ConversionError);
 }
 
 TEST(FormatAmount, UsesSeparatorsOfMoreThanOneByte) {
     const Separators arabic{"\xD9\xAB", "\xD9\xAC"}; // U+066B, U+066C
     const Separators swiss{".", "\xE2\x80\x99"};     // U+2019
-    EXPECT_EQ(FormatAmount(1234567.5L, 2, arabic), "1\xD9\xAC"
-                                                   "234\xD9\xAC"
-                                                   "567\xD9\xAB"
-                                                   "50");
-    EXPECT_EQ(FormatAmount(-1234.5L, -1, swiss), "-1\xE2\x80\x99"
-                                                 "234.5");
+    EXPECT_EQ(FormatAmount(1234567.5L, Decimals::Two, arabic), "1\xD9\xAC"
+                                                               "234\xD9\xAC"
+                                                               "567\xD9\xAB"
+                                                               "50");
+    EXPECT_EQ(FormatAmount(-1234.5L, Decimals::AsNeeded, swiss), "-1\xE2\x80\x99"
+                                                                 "234.5");
     EXPECT_EQ(ReadAmount("1\xD9\xAC"
                          "234\xD9\xAC"
                          "567\xD9\xAB"
@@ -178,10 +180,11 @@ TEST(AmountText, DisplayFormsReadBackToThemselves) {
     for (int i = 0; i < 20000; ++i) {
         const Amount x = static_cast<Amount>(mantissa(random)) * std::pow(10.0L, exponent(random)) +
                          static_cast<Amount>(mantissa(random)) / (1 << 20);
-        for (const int decimals : {2, -1}) {
+        for (const Decimals decimals : {Decimals::Two, Decimals::AsNeeded}) {
             const std::string shown = FormatAmount(x, decimals, Turkish);
             ASSERT_EQ(FormatAmount(ReadAmount(shown, Turkish), decimals, Turkish), shown)
-                << static_cast<double>(x) << " with decimals " << decimals;
+                << static_cast<double>(x)
+                << (decimals == Decimals::Two ? " with two decimals" : " with free decimals");
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "core/ConversionError.h"
 
 #include "Cp1254.h"
-#include "HeadlessForm.h"
+#include "TracedCalculator.h"
 
 #include <string>
 #include <vector>
@@ -12,195 +12,230 @@ namespace tutarix {
 namespace {
 
 using test::cp1254;
-using Key = AmountFieldModel::Key;
 using Trace = std::vector<std::string>;
 
 const Separators Turkish{",", "."};
 
 class ConverterTest : public ::testing::Test {
 protected:
-    // The user selects the field's text and types `keys` one by one, each pressed and released.
-    void type(AmountFieldModel& field, const std::string& keys) {
-        field.gainFocus();
-        std::string text;
-        for (const char key : keys) {
-            text += key;
-            field.edit(text);
-            field.releaseKey(Key::Other);
-        }
+    void type(AmountFieldModel& field, std::string_view keys) {
+        EXPECT_TRUE(test::typeKeys(field, keys)) << keys;
     }
 
-    void expectFields(const char* f1, const char* f2, const char* f3, const char* f4,
-                      const char* f5, const char* f6) {
-        EXPECT_EQ(form.PBNumEdit1.text(), f1);
-        EXPECT_EQ(form.PBNumEdit2.text(), f2);
-        EXPECT_EQ(form.PBNumEdit3.text(), f3);
-        EXPECT_EQ(form.PBNumEdit4.text(), f4);
-        EXPECT_EQ(form.PBNumEdit5.text(), f5);
-        EXPECT_EQ(form.PBNumEdit6.text(), f6);
+    const std::string& words(Row row, Currency currency) { return form.words(row, currency); }
+
+    void expectFields(const char* tlPriceText, const char* ytlPriceText, const char* tlPaidText,
+                      const char* ytlPaidText, const char* tlBalanceText,
+                      const char* ytlBalanceText) {
+        EXPECT_EQ(tlPrice.text(), tlPriceText);
+        EXPECT_EQ(ytlPrice.text(), ytlPriceText);
+        EXPECT_EQ(tlPaid.text(), tlPaidText);
+        EXPECT_EQ(ytlPaid.text(), ytlPaidText);
+        EXPECT_EQ(tlBalance.text(), tlBalanceText);
+        EXPECT_EQ(ytlBalance.text(), ytlBalanceText);
     }
 
-    test::HeadlessForm form{Turkish};
+    test::TracedCalculator form{Turkish};
+    AmountFieldModel& tlPrice = form.field(Row::Price, Currency::Tl);
+    AmountFieldModel& ytlPrice = form.field(Row::Price, Currency::Ytl);
+    AmountFieldModel& tlPaid = form.field(Row::Paid, Currency::Tl);
+    AmountFieldModel& ytlPaid = form.field(Row::Paid, Currency::Ytl);
+    AmountFieldModel& tlBalance = form.field(Row::Balance, Currency::Tl);
+    AmountFieldModel& ytlBalance = form.field(Row::Balance, Currency::Ytl);
 };
 
 TEST_F(ConverterTest, StartsWithZerosAndDots) {
-    expectFields("0", "0,00", "0", "0,00", "0,00", "0");
-    for (const auto* label :
-         {&form.Label3, &form.Label4, &form.Label5, &form.Label7, &form.Label9, &form.Label11})
-        EXPECT_EQ(label->caption, ".");
+    expectFields("0", "0,00", "0", "0,00", "0", "0,00");
+    for (const Row row : {Row::Price, Row::Paid, Row::Balance}) {
+        for (const Currency currency : {Currency::Tl, Currency::Ytl})
+            EXPECT_EQ(words(row, currency), ".");
+    }
     EXPECT_TRUE(form.trace.empty());
 }
 
 TEST_F(ConverterTest, ConvertsTlToYtlRoundingHalvesAwayFromZero) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1.005.000", "1,01"}, {"1.235.000", "1,24"}, {"15.000", "0,02"},   {"4.999", "0,00"},
-        {"5.000", "0,01"},     {"1,5", "0,00"},       {"-15.000", "-0,02"},
+    struct Case {
+        const char* keys;
+        const char* tl;
+        const char* ytl;
     };
-    for (const auto& [tl, ytl] : cases) {
-        form.PBNumEdit1.edit(tl);
-        EXPECT_EQ(form.PBNumEdit1.text(), tl);
-        EXPECT_EQ(form.PBNumEdit2.text(), ytl) << tl;
-        EXPECT_EQ(form.PBNumEdit5.text(), ytl) << tl;
+    const Case cases[] = {
+        {"1005000", "1.005.000", "1,01"}, {"1235000", "1.235.000", "1,24"},
+        {"15000", "15.000", "0,02"},      {"4999", "4.999", "0,00"},
+        {"5000", "5.000", "0,01"},        {"1,5", "1,5", "0,00"},
+        {"15000-", "-15.000", "-0,02"},
+    };
+    for (const Case& c : cases) {
+        type(tlPrice, c.keys);
+        EXPECT_EQ(tlPrice.text(), c.tl);
+        EXPECT_EQ(ytlPrice.text(), c.ytl) << c.tl;
+        EXPECT_EQ(ytlBalance.text(), c.ytl) << c.tl;
     }
 }
 
 TEST_F(ConverterTest, AZeroBalanceHasNoMinusSign) {
-    form.PBNumEdit1.edit("1.000.000");
-    form.PBNumEdit3.edit("1.000.000");
-    EXPECT_EQ(form.PBNumEdit6.text(), "0");
-    EXPECT_EQ(form.PBNumEdit5.text(), "0,00");
-    EXPECT_EQ(form.Label9.caption, "Sifir");
-    EXPECT_EQ(form.Label11.caption, "TL");
+    type(tlPrice, "1000000");
+    type(tlPaid, "1000000");
+    EXPECT_EQ(tlBalance.text(), "0");
+    EXPECT_EQ(ytlBalance.text(), "0,00");
+    EXPECT_EQ(words(Row::Balance, Currency::Ytl), "Sifir");
+    EXPECT_EQ(words(Row::Balance, Currency::Tl), "TL");
 }
 
 // The worked examples, each going on from the one before.
 TEST_F(ConverterTest, WorkedExamples) {
     // 1. A price typed into the TL field; the YTL field is rewritten only when its form changes.
+    type(tlPrice, "1500000");
+    expectFields("1.500.000", "1,50", "0", "0,00", "1.500.000", "1,50");
+    EXPECT_EQ(words(Row::Price, Currency::Ytl), cp1254("Bir  YTL Elli  Krş"));
+    EXPECT_EQ(words(Row::Balance, Currency::Ytl), cp1254("Bir  YTL Elli  Krş"));
+    EXPECT_EQ(words(Row::Price, Currency::Tl), cp1254("Bir Milyon Beşyüz Bin TL"));
+    EXPECT_EQ(words(Row::Balance, Currency::Tl), cp1254("Bir Milyon Beşyüz Bin TL"));
+    EXPECT_EQ(words(Row::Paid, Currency::Ytl), ".");
+    EXPECT_EQ(words(Row::Paid, Currency::Tl), ".");
     std::vector<std::string> ytlPrices;
-    type(form.PBNumEdit1, "1500000");
-    EXPECT_EQ(form.PBNumEdit1.text(), "1.500.000");
-    expectFields("1.500.000", "1,50", "0", "0,00", "1,50", "1.500.000");
-    EXPECT_EQ(form.Label3.caption, cp1254("Bir  YTL Elli  Krş"));
-    EXPECT_EQ(form.Label9.caption, cp1254("Bir  YTL Elli  Krş"));
-    EXPECT_EQ(form.Label4.caption, cp1254("Bir Milyon Beşyüz Bin TL"));
-    EXPECT_EQ(form.Label11.caption, cp1254("Bir Milyon Beşyüz Bin TL"));
-    EXPECT_EQ(form.Label5.caption, ".");
-    EXPECT_EQ(form.Label7.caption, ".");
     for (const std::string& entry : form.trace) {
-        if (entry.starts_with("PBNumEdit2:"))
-            ytlPrices.push_back(entry.substr(11));
+        if (entry.starts_with("ytlPrice:"))
+            ytlPrices.push_back(entry.substr(9));
     }
     EXPECT_EQ(ytlPrices, (std::vector<std::string>{"0,02", "0,15", "1,50"}));
 
     // 2. Rounding, then the Tab into the YTL field: its release re-derives the TL price.
-    type(form.PBNumEdit1, "1234567");
-    expectFields("1.234.567", "1,23", "0", "0,00", "1,23", "1.234.567");
-    EXPECT_EQ(form.Label3.caption, cp1254("Bir  YTL Yirmi Üç  Krş"));
+    type(tlPrice, "1234567");
+    expectFields("1.234.567", "1,23", "0", "0,00", "1.234.567", "1,23");
+    EXPECT_EQ(words(Row::Price, Currency::Ytl), cp1254("Bir  YTL Yirmi Üç  Krş"));
     form.trace.clear();
-    form.PBNumEdit2.gainFocus();
-    form.PBNumEdit2.releaseKey(Key::Other);
-    expectFields("1.230.000", "1,23", "0", "0,00", "1,23", "1.230.000");
-    EXPECT_EQ(form.Label4.caption, cp1254("Bir Milyon İkiyüz Otuz Bin TL"));
-    EXPECT_EQ(form.trace, (Trace{"PBNumEdit2KeyUp(", "PBNumEdit1:1.230.000", "PBNumEdit1Change(",
-                                 "Label3", "Label4", "PBNumEdit6:1.230.000", "Label9", "Label11",
-                                 ")", "Label3", "Label4", "Label9", "Label11", ")"}));
+    tlPrice.focusOut(FocusReason::Tab);
+    ytlPrice.focusIn(FocusReason::Tab);
+    ytlPrice.releaseKey(ReleasedKey::Other);
+    expectFields("1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23");
+    EXPECT_EQ(words(Row::Price, Currency::Tl), cp1254("Bir Milyon İkiyüz Otuz Bin TL"));
+    EXPECT_EQ(form.trace, (Trace{"priceFromYtl(", "tlPrice:1.230.000", "priceFromTl(",
+                                 "ytlPriceWords", "tlPriceWords", "tlBalance:1.230.000",
+                                 "ytlBalanceWords", "tlBalanceWords", ")", "ytlPriceWords",
+                                 "tlPriceWords", "ytlBalanceWords", "tlBalanceWords", ")"}));
 
-    // 3. Paying in YTL: nothing converts until the key is released.
-    form.PBNumEdit4.gainFocus();
-    form.PBNumEdit4.edit("2,00", 1);
-    EXPECT_EQ(form.PBNumEdit3.text(), "0");
+    // 3. Paying in YTL: a click into the field, then nothing converts until the key is released.
+    ytlPrice.focusOut(FocusReason::Mouse);
+    ytlPaid.focusIn(FocusReason::Mouse);
     form.trace.clear();
-    form.PBNumEdit4.releaseKey(Key::Other);
-    expectFields("1.230.000", "1,23", "2.000.000", "2,00", "-0,77", "-770.000");
-    EXPECT_EQ(form.Label5.caption, cp1254("İki "));
-    EXPECT_EQ(form.Label7.caption, cp1254("İki Milyon TL"));
-    EXPECT_EQ(form.Label9.caption, cp1254("-  YTL Yetmiş Yedi  Krş"));
-    EXPECT_EQ(form.Label11.caption, cp1254("Yediyüz Yetmiş Bin TL"));
-    EXPECT_EQ(form.trace,
-              (Trace{"PBNumEdit4KeyUp(", "PBNumEdit3:2.000.000", "PBNumEdit3Change(", "Label5",
-                     "Label7", "PBNumEdit6:-770.000", "PBNumEdit5:-0,77", "Label9", "Label11", ")",
-                     "Label5", "Label7", "Label9", "Label11", ")"}));
+    EXPECT_TRUE(ytlPaid.typeText("2"));
+    EXPECT_EQ(ytlPaid.text(), "2,00");
+    EXPECT_EQ(ytlPaid.caret(), 1u);
+    EXPECT_EQ(tlPaid.text(), "0");
+    EXPECT_EQ(form.trace, (Trace{"ytlPaid:2,00"}));
+    form.trace.clear();
+    ytlPaid.releaseKey(ReleasedKey::Other);
+    expectFields("1.230.000", "1,23", "2.000.000", "2,00", "-770.000", "-0,77");
+    EXPECT_EQ(words(Row::Paid, Currency::Ytl), cp1254("İki "));
+    EXPECT_EQ(words(Row::Paid, Currency::Tl), cp1254("İki Milyon TL"));
+    EXPECT_EQ(words(Row::Balance, Currency::Ytl), cp1254("-  YTL Yetmiş Yedi  Krş"));
+    EXPECT_EQ(words(Row::Balance, Currency::Tl), cp1254("Yediyüz Yetmiş Bin TL"));
+    EXPECT_EQ(form.trace, (Trace{"paidFromYtl(", "tlPaid:2.000.000", "paidFromTl(", "ytlPaidWords",
+                                 "tlPaidWords", "tlBalance:-770.000", "ytlBalance:-0,77",
+                                 "ytlBalanceWords", "tlBalanceWords", ")", "ytlPaidWords",
+                                 "tlPaidWords", "ytlBalanceWords", "tlBalanceWords", ")"}));
 
     // 4. The converter rewrites the field being typed in at the last release.
-    form.PBNumEdit2.gainFocus();
-    const char* typed[] = {"1,00", "15,00", "150,00", "1500,00"};
-    const char* tlPrices[] = {"1.000.000", "15.000.000", "150.000.000", "1.500.000.000"};
-    for (int i = 0; i < 4; ++i) {
-        form.PBNumEdit2.edit(typed[i], static_cast<std::size_t>(i + 1));
-        EXPECT_EQ(form.PBNumEdit2.text(), typed[i]);
-        form.PBNumEdit2.releaseKey(Key::Other);
-        EXPECT_EQ(form.PBNumEdit1.text(), tlPrices[i]);
+    ytlPaid.focusOut(FocusReason::Mouse);
+    ytlPrice.focusIn(FocusReason::Mouse);
+    struct Keystroke {
+        const char* key;
+        const char* typed;
+        std::size_t caret;
+        const char* tlPrice;
+    };
+    const Keystroke keystrokes[] = {{"1", "1,00", 1, "1.000.000"},
+                                    {"5", "15,00", 2, "15.000.000"},
+                                    {"0", "150,00", 3, "150.000.000"},
+                                    {"0", "1500,00", 4, "1.500.000.000"}};
+    for (const Keystroke& k : keystrokes) {
+        EXPECT_TRUE(ytlPrice.typeText(k.key));
+        EXPECT_EQ(ytlPrice.text(), k.typed);
+        EXPECT_EQ(ytlPrice.caret(), k.caret);
+        ytlPrice.releaseKey(ReleasedKey::Other);
+        EXPECT_EQ(tlPrice.text(), k.tlPrice);
     }
-    expectFields("1.500.000.000", "1.500,00", "2.000.000", "2,00", "1.498,00", "1.498.000.000");
+    expectFields("1.500.000.000", "1.500,00", "2.000.000", "2,00", "1.498.000.000", "1.498,00");
 
     // A click on the balance caption right after a conversion changes nothing visible.
     form.trace.clear();
-    form.clickBalanceCaption();
-    EXPECT_EQ(form.trace, (Trace{"VrLabel3Click(", "Label9", "Label11", ")"}));
+    form.calculator.clickBalanceCaption();
+    EXPECT_EQ(form.trace, (Trace{"balance(", "ytlBalanceWords", "tlBalanceWords", ")"}));
 }
 
 TEST_F(ConverterTest, ATlAmountKeepsItsDigitsUntilAKeyIsReleasedInItsYtlTwin) {
-    form.PBNumEdit1.edit("1234567");
+    type(tlPrice, "1234567");
     form.trace.clear();
-    form.PBNumEdit1.edit("1234568");
-    EXPECT_EQ(form.PBNumEdit2.text(), "1,23");
+    // The last digit selected and typed over.
+    tlPrice.select(8, 9, 9);
+    EXPECT_TRUE(tlPrice.typeText("8"));
+    tlPrice.releaseKey(ReleasedKey::Other);
+    EXPECT_EQ(tlPrice.text(), "1.234.568");
+    EXPECT_EQ(ytlPrice.text(), "1,23");
     for (const std::string& entry : form.trace)
-        EXPECT_FALSE(entry.starts_with("PBNumEdit2:"));
-    EXPECT_EQ(form.PBNumEdit6.text(), "1.234.568");
+        EXPECT_FALSE(entry.starts_with("ytlPrice:")) << entry;
+    EXPECT_EQ(tlBalance.text(), "1.234.568");
 }
 
 TEST_F(ConverterTest, AnExponentConvertsAtOnceAndIsTidiedAtTheFocusLoss) {
-    type(form.PBNumEdit3, "1E2");
-    EXPECT_EQ(form.PBNumEdit3.text(), "1E2");
-    EXPECT_EQ(form.PBNumEdit6.text(), "-100");
+    type(tlPaid, "1E2");
+    EXPECT_EQ(tlPaid.text(), "1E2");
+    EXPECT_EQ(tlBalance.text(), "-100");
     form.trace.clear();
-    form.PBNumEdit3.loseFocus();
-    EXPECT_EQ(form.PBNumEdit3.text(), "100");
-    EXPECT_EQ(form.trace.front(), "PBNumEdit3:100");
-    EXPECT_EQ(form.trace[1], "PBNumEdit3Change(");
+    tlPaid.focusOut(FocusReason::Tab);
+    EXPECT_EQ(tlPaid.text(), "100");
+    ASSERT_GE(form.trace.size(), 2u);
+    EXPECT_EQ(form.trace[0], "tlPaid:100");
+    EXPECT_EQ(form.trace[1], "paidFromTl(");
 }
 
 // A failure stops the operation at its failing step: what was written stays, the rest keeps its
 // old contents, and every field still reads as a number.
 TEST_F(ConverterTest, AFailureStopsTheOperationAtItsStep) {
-    type(form.PBNumEdit1, "5");
-    const std::string tlWords = form.Label4.caption;
+    type(tlPrice, "1E2");
+    const std::string tlWords = words(Row::Price, Currency::Tl);
+    const std::string ytlWords = words(Row::Price, Currency::Ytl);
 
     // The YTL words have no scale word for 1E18: the YTL price is written, nothing after it.
-    EXPECT_THROW(form.PBNumEdit1.edit("1E24"), ConversionError);
-    expectFields("1E24", "1E18", "0", "0,00", "0,00", "5");
-    EXPECT_EQ(form.Label4.caption, tlWords);
+    EXPECT_THROW(tlPrice.typeText("4"), ConversionError);
+    expectFields("1E24", "1E18", "0", "0,00", "100", "0,00");
+    EXPECT_EQ(words(Row::Price, Currency::Tl), tlWords);
+    EXPECT_EQ(words(Row::Price, Currency::Ytl), ytlWords);
 
-    // An overflow of the product is reported before the TL price is written.
-    form.PBNumEdit1.edit("5");
-    form.PBNumEdit2.edit("1E4930");
+    // An overflow of the product is reported before the TL price is written. The YTL text is
+    // cut from the context menu and pasted with Ctrl+V, whose release converts it.
+    type(tlPrice, "5");
+    tlPrice.focusOut(FocusReason::Mouse);
+    ytlPrice.focusIn(FocusReason::Mouse);
+    EXPECT_TRUE(ytlPrice.cut([](const std::string&) {}));
+    EXPECT_TRUE(ytlPrice.typeText("1E4930"));
     try {
-        form.PBNumEdit2.releaseKey(Key::Other);
+        ytlPrice.releaseKey(ReleasedKey::Other);
         FAIL();
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
-    expectFields("5", "1E4930", "0", "0,00", "0,00", "5");
+    expectFields("5", "1E4930", "0", "0,00", "5", "0,00");
 
-    // A text that does not read fails at the first step.
-    form.PBNumEdit1.edit("5");
-    try {
-        form.PBNumEdit3.edit("1,2,3");
-        FAIL();
-    } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'1,2,3' is not a valid floating point value");
-    }
-    EXPECT_EQ(form.PBNumEdit4.text(), "0,00");
-    EXPECT_EQ(form.Label5.caption, ".");
+    // A text that does not read never gets in: the key is refused and runs nothing.
+    type(tlPrice, "1");
+    type(tlPaid, "1,2");
+    form.trace.clear();
+    const std::string paidWords = words(Row::Paid, Currency::Ytl);
+    EXPECT_FALSE(tlPaid.typeText(","));
+    EXPECT_EQ(tlPaid.text(), "1,2");
+    EXPECT_EQ(ytlPaid.text(), "0,00");
+    EXPECT_EQ(words(Row::Paid, Currency::Ytl), paidWords);
+    EXPECT_TRUE(form.trace.empty());
 }
 
 TEST_F(ConverterTest, EnglishSeparators) {
-    test::HeadlessForm english({".", ","});
-    english.PBNumEdit1.edit("1234567");
-    english.PBNumEdit1.releaseKey(Key::Other);
-    EXPECT_EQ(english.PBNumEdit1.text(), "1,234,567");
-    EXPECT_EQ(english.PBNumEdit2.text(), "1.23");
-    EXPECT_EQ(english.PBNumEdit5.text(), "1.23");
+    test::TracedCalculator english({".", ","});
+    EXPECT_TRUE(test::typeKeys(english.field(Row::Price, Currency::Tl), "1234567"));
+    EXPECT_EQ(english.field(Row::Price, Currency::Tl).text(), "1,234,567");
+    EXPECT_EQ(english.field(Row::Price, Currency::Ytl).text(), "1.23");
+    EXPECT_EQ(english.field(Row::Balance, Currency::Ytl).text(), "1.23");
 }
 
 } // namespace

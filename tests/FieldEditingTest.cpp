@@ -9,6 +9,10 @@ namespace tutarix {
 namespace {
 
 const Separators Turkish{",", "."};
+constexpr auto AsNeeded = Decimals::AsNeeded;
+constexpr auto Two = Decimals::Two;
+constexpr auto Backward = EraseDirection::Backward;
+constexpr auto Forward = EraseDirection::Forward;
 
 // A state written as its text with "|" at the caret, or "[" and "]" around the selection (the
 // caret at its end).
@@ -44,7 +48,7 @@ std::string show(const std::optional<EditState>& state) {
 struct TypeCase {
     const char* before;
     const char* typed;
-    int decimals;
+    Decimals decimals;
     const char* after;
 };
 
@@ -61,42 +65,44 @@ void PrintTo(const TypeCase& c, std::ostream* os) {
 
 INSTANTIATE_TEST_SUITE_P(
     Digits, TypeCharacterTest,
-    ::testing::Values(TypeCase{"[0]", "1", -1, "1|"}, TypeCase{"1|", "5", -1, "15|"},
-                      TypeCase{"1.23|4", "5", -1, "1.235|4"}, TypeCase{"0|", "5", -1, "5|"},
-                      TypeCase{"-0|", "7", -1, "-7|"}, TypeCase{"|0", "7", -1, "7|0"},
+    ::testing::Values(TypeCase{"[0]", "1", AsNeeded, "1|"}, TypeCase{"1|", "5", AsNeeded, "15|"},
+                      TypeCase{"1.23|4", "5", AsNeeded, "1.235|4"},
+                      TypeCase{"0|", "5", AsNeeded, "5|"}, TypeCase{"-0|", "7", AsNeeded, "-7|"},
+                      TypeCase{"|0", "7", AsNeeded, "7|0"},
                       // Over a selection holding the separator of a two-decimal field.
-                      TypeCase{"[0,00]", "2", 2, "2|,00"}, TypeCase{"[1,23]", "1", 2, "1|,00"},
-                      TypeCase{"1|,00", "5", 2, "15|,00"}, TypeCase{"0|,00", "2", 2, "2|,00"},
-                      TypeCase{"12[3,4]5", "7", 2, "127|,00"},
+                      TypeCase{"[0,00]", "2", Two, "2|,00"}, TypeCase{"[1,23]", "1", Two, "1|,00"},
+                      TypeCase{"1|,00", "5", Two, "15|,00"}, TypeCase{"0|,00", "2", Two, "2|,00"},
+                      TypeCase{"12[3,4]5", "7", Two, "127|,00"},
                       // Never a third decimal: overwrite the next, or refuse at the end.
-                      TypeCase{"1,2|", "3", 2, "1,23|"}, TypeCase{"1,2|3", "4", 2, "1,24|"},
-                      TypeCase{"1,|23", "9", 2, "1,9|3"}, TypeCase{"1,23|", "4", 2, "refused"},
-                      TypeCase{"1,23|", "4", -1, "1,234|"}));
+                      TypeCase{"1,2|", "3", Two, "1,23|"}, TypeCase{"1,2|3", "4", Two, "1,24|"},
+                      TypeCase{"1,|23", "9", Two, "1,9|3"}, TypeCase{"1,23|", "4", Two, "refused"},
+                      TypeCase{"1,23|", "4", AsNeeded, "1,234|"}));
 
 INSTANTIATE_TEST_SUITE_P(
     SeparatorsSignsAndExponents, TypeCharacterTest,
-    ::testing::Values(TypeCase{"1|", ",", -1, "1,|"}, TypeCase{"[1.234]", ",", -1, "0,|"},
-                      TypeCase{"[0,00]", ",", 2, "0,|00"}, TypeCase{"1,5|", ",", -1, "refused"},
-                      TypeCase{"12|,00", ",", 2, "12,|00"}, TypeCase{"1|2,5", ",", -1, "12,|5"},
-                      TypeCase{"1[2],5", ",", -1, "refused"}, TypeCase{"12|345", ",", 2, "refused"},
-                      TypeCase{"1|", ".", -1, "refused"}, TypeCase{"15|", "-", -1, "-15|"},
-                      TypeCase{"-1|5", "-", -1, "1|5"}, TypeCase{"[0,00]", "-", 2, "-[0,00]"},
-                      TypeCase{"15|", "E", -1, "15E|"}, TypeCase{"15|", "e", -1, "15e|"},
-                      TypeCase{"1E5|", "E", -1, "refused"}, TypeCase{"[0]", "E", -1, "refused"},
-                      TypeCase{"1,00|", "E", 2, "1,00E|"}, TypeCase{"1E49|", "3", -1, "1E493|"},
-                      TypeCase{"1E4932|", "0", -1, "refused"}, TypeCase{"1|", "a", -1, "refused"},
-                      TypeCase{"1|", " ", -1, "refused"}, TypeCase{"1|", "+", -1, "refused"},
-                      TypeCase{"1|", "\xC5\x9F", -1, "refused"}));
+    ::testing::Values(
+        TypeCase{"1|", ",", AsNeeded, "1,|"}, TypeCase{"[1.234]", ",", AsNeeded, "0,|"},
+        TypeCase{"[0,00]", ",", Two, "0,|00"}, TypeCase{"1,5|", ",", AsNeeded, "refused"},
+        TypeCase{"12|,00", ",", Two, "12,|00"}, TypeCase{"1|2,5", ",", AsNeeded, "12,|5"},
+        TypeCase{"1[2],5", ",", AsNeeded, "refused"}, TypeCase{"12|345", ",", Two, "refused"},
+        TypeCase{"1|", ".", AsNeeded, "refused"}, TypeCase{"15|", "-", AsNeeded, "-15|"},
+        TypeCase{"-1|5", "-", AsNeeded, "1|5"}, TypeCase{"[0,00]", "-", Two, "-[0,00]"},
+        TypeCase{"15|", "E", AsNeeded, "15E|"}, TypeCase{"15|", "e", AsNeeded, "15e|"},
+        TypeCase{"1E5|", "E", AsNeeded, "refused"}, TypeCase{"[0]", "E", AsNeeded, "refused"},
+        TypeCase{"1,00|", "E", Two, "1,00E|"}, TypeCase{"1E49|", "3", AsNeeded, "1E493|"},
+        TypeCase{"1E4932|", "0", AsNeeded, "refused"}, TypeCase{"1|", "a", AsNeeded, "refused"},
+        TypeCase{"1|", " ", AsNeeded, "refused"}, TypeCase{"1|", "+", AsNeeded, "refused"},
+        TypeCase{"1|", "\xC5\x9F", AsNeeded, "refused"}));
 
 TEST(EraseCharacter, StepsOverThousandsSeparators) {
-    const std::tuple<const char*, bool, const char*> cases[] = {
-        {"1.|234", false, "|.234"}, {"1|.234", true, "1.|34"}, {"12|3", false, "1|3"},
-        {"12|3", true, "12|"},      {"1,|5", false, "1|5"},    {"|15", false, "|15"},
-        {"15|", true, "15|"},       {"[1.234]", false, "|"},   {"1|E5", false, "refused"},
-        {"-|1", false, "|1"},
+    const std::tuple<const char*, EraseDirection, const char*> cases[] = {
+        {"1.|234", Backward, "|.234"}, {"1|.234", Forward, "1.|34"}, {"12|3", Backward, "1|3"},
+        {"12|3", Forward, "12|"},      {"1,|5", Backward, "1|5"},    {"|15", Backward, "|15"},
+        {"15|", Forward, "15|"},       {"[1.234]", Backward, "|"},   {"1|E5", Backward, "refused"},
+        {"-|1", Backward, "|1"},
     };
-    for (const auto& [before, forward, after] : cases)
-        EXPECT_EQ(show(EraseCharacter(parse(before), forward, Turkish)), after) << before;
+    for (const auto& [before, direction, after] : cases)
+        EXPECT_EQ(show(EraseCharacter(parse(before), direction, Turkish)), after) << before;
 }
 
 TEST(WithoutThousands, DropsEveryThousandsSeparator) {

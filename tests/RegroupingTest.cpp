@@ -1,5 +1,4 @@
 #include "core/Regrouping.h"
-#include "conversion/AmountFieldModel.h"
 
 #include <string>
 
@@ -13,22 +12,26 @@ const Separators Turkish{",", "."};
 struct RegroupCase {
     const char* text;
     const char* display;
-    bool enterOrSpace;
+    ReleasedKey key;
     bool regroups;
 };
 
 TEST(NeedsRegrouping, ComparesTheCountAndPlaceOfTheFirstThousandsSeparator) {
+    constexpr auto Other = ReleasedKey::Other;
+    constexpr auto Enter = ReleasedKey::Enter;
+    constexpr auto Space = ReleasedKey::Space;
     const RegroupCase cases[] = {
-        {"1500", "1.500", false, true},     {"1.500", "1.500", false, false},
-        {"1.5000", "15.000", false, true},  {"1500,00", "1.500,00", false, true},
-        {"15,00", "15,00", false, false},   {"1E2", "100", false, false},
-        {"15E5", "1.500.000", false, true}, {"1,50", "1,5", false, false},
-        {"1,50", "1,5", true, true},        {"1.500", "1.500", true, false},
-        {"0012", "12", false, false},       {"01.234", "1.234", false, true},
+        {"1500", "1.500", Other, true},     {"1.500", "1.500", Other, false},
+        {"1.5000", "15.000", Other, true},  {"1500,00", "1.500,00", Other, true},
+        {"15,00", "15,00", Other, false},   {"1E2", "100", Other, false},
+        {"15E5", "1.500.000", Other, true}, {"1,50", "1,5", Other, false},
+        {"1,50", "1,5", Enter, true},       {"1,50", "1,5", Space, true},
+        {"1.500", "1.500", Enter, false},   {"1.500", "1.500", Space, false},
+        {"0012", "12", Other, false},       {"01.234", "1.234", Other, true},
     };
     for (const RegroupCase& c : cases) {
-        EXPECT_EQ(NeedsRegrouping(c.text, c.display, ".", c.enterOrSpace), c.regroups)
-            << c.text << " / " << c.display;
+        EXPECT_EQ(NeedsRegrouping(c.text, c.display, ".", c.key), c.regroups)
+            << c.text << " / " << c.display << " / key " << static_cast<int>(c.key);
     }
 }
 
@@ -60,77 +63,10 @@ TEST(CaretAfterRegrouping, StaysOnTheSameDigit) {
 }
 
 TEST(TidyForm, IsTheDisplayFormOfTheReading) {
-    EXPECT_EQ(TidyForm("1E2", -1, Turkish), "100");
-    EXPECT_EQ(TidyForm("1,50", -1, Turkish), "1,5");
-    EXPECT_EQ(TidyForm("0015", 2, Turkish), "15,00");
-    EXPECT_EQ(TidyForm("-", -1, Turkish), "0");
-}
-
-// Typing 15E5 into a TL field: a change at every character, then at the release of the last 5
-// the regrouping changes the text once more.
-TEST(AmountFieldModel, RegroupsAtAKeyReleaseWithTheSameAmount) {
-    AmountFieldModel field(-1, false, Turkish);
-    std::vector<std::string> changes;
-    std::vector<std::string> keyUps;
-    field.onChange = [&] {
-        changes.push_back(field.text());
-    };
-    field.onKeyUp = [&](auto) {
-        keyUps.push_back(field.text());
-    };
-
-    field.gainFocus();
-    for (const char* text : {"1", "15", "15E", "15E5"}) {
-        field.edit(text);
-        field.releaseKey(AmountFieldModel::Key::Other);
-    }
-    EXPECT_EQ(changes, (std::vector<std::string>{"1", "15", "15E", "15E5", "1.500.000"}));
-    EXPECT_EQ(keyUps, (std::vector<std::string>{"1", "15", "15E", "15E5"}));
-    EXPECT_EQ(field.caret(), field.text().size());
-}
-
-TEST(AmountFieldModel, TidiesOnLosingTheFocusAndSelectsAllOnGainingIt) {
-    AmountFieldModel field(-1, false, Turkish);
-    int changes = 0;
-    field.onChange = [&] {
-        ++changes;
-    };
-    field.edit("1E2");
-    field.releaseKey(AmountFieldModel::Key::Other);
-    EXPECT_EQ(field.text(), "1E2");
-    field.loseFocus();
-    EXPECT_EQ(field.text(), "100");
-    EXPECT_EQ(changes, 2);
-
-    field.gainFocus();
-    EXPECT_TRUE(field.hasSelection());
-    // A release with the whole text selected leaves it as it stands, even on Enter.
-    field.edit("1500");
-    field.gainFocus();
-    field.releaseKey(AmountFieldModel::Key::Enter);
-    EXPECT_EQ(field.text(), "1500");
-}
-
-TEST(AmountFieldModel, ReadOnlyTakesWritesButNoEdits) {
-    AmountFieldModel field(2, true, Turkish);
-    field.edit("5");
-    EXPECT_EQ(field.text(), "0,00");
-    field.setValue(5);
-    EXPECT_EQ(field.text(), "5,00");
-}
-
-TEST(AmountFieldModel, AWriteReplacesTheTextOnlyWhenTheDisplayFormDiffers) {
-    AmountFieldModel field(2, false, Turkish);
-    int changes = 0;
-    field.onChange = [&] {
-        ++changes;
-    };
-    field.setValue(0.001L);
-    EXPECT_EQ(changes, 0);
-    field.setValue(1500);
-    EXPECT_EQ(field.text(), "1.500,00");
-    field.setValue(1500.001L);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(TidyForm("1E2", Decimals::AsNeeded, Turkish), "100");
+    EXPECT_EQ(TidyForm("1,50", Decimals::AsNeeded, Turkish), "1,5");
+    EXPECT_EQ(TidyForm("0015", Decimals::Two, Turkish), "15,00");
+    EXPECT_EQ(TidyForm("-", Decimals::AsNeeded, Turkish), "0");
 }
 
 } // namespace

@@ -1,0 +1,223 @@
+#include "conversion/AmountFieldModel.h"
+#include "core/ConversionError.h"
+
+#include "TracedCalculator.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tutarix {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const Separators Turkish{",", "."};
+
+// A TL field given its text by typing `keys`, then recording every text its change event sees.
+class TlField {
+public:
+    explicit TlField(std::string_view keys = "") {
+        EXPECT_TRUE(test::typeKeys(field, keys)) << keys;
+        field.onChange = [this] {
+            changes.push_back(field.text());
+        };
+    }
+
+    AmountFieldModel field{Decimals::AsNeeded, Editing::Editable, Turkish};
+    Texts changes;
+};
+
+// Typing 15E5 into a TL field: a change at every character, then at the release of the last 5
+// the regrouping changes the text once more.
+TEST(AmountFieldModel, RegroupsAtAKeyReleaseWithTheSameAmount) {
+    TlField tl;
+    Texts keyUps;
+    tl.field.onKeyUp = [&](ReleasedKey) {
+        keyUps.push_back(tl.field.text());
+    };
+
+    EXPECT_TRUE(test::typeKeys(tl.field, "15E5"));
+    EXPECT_EQ(tl.changes, (Texts{"1", "15", "15E", "15E5", "1.500.000"}));
+    EXPECT_EQ(keyUps, (Texts{"1", "15", "15E", "15E5"}));
+    EXPECT_EQ(tl.field.caret(), tl.field.text().size());
+}
+
+TEST(AmountFieldModel, TidiesOnLosingTheFocusAndSelectsAllOnGainingIt) {
+    TlField tl;
+    EXPECT_TRUE(test::typeKeys(tl.field, "1E2"));
+    EXPECT_EQ(tl.field.text(), "1E2");
+    tl.field.focusOut(FocusReason::Tab);
+    EXPECT_EQ(tl.field.text(), "100");
+    EXPECT_EQ(tl.changes, (Texts{"1", "1E", "1E2", "100"}));
+
+    tl.field.focusIn(FocusReason::Tab);
+    EXPECT_EQ(tl.field.selectionStart(), 0u);
+    EXPECT_EQ(tl.field.selectionEnd(), 3u);
+    // A release with the whole text selected leaves it as it stands, even on Enter.
+    EXPECT_TRUE(tl.field.typeText("1500"));
+    tl.field.focusIn(FocusReason::Tab);
+    tl.field.releaseKey(ReleasedKey::Enter);
+    EXPECT_EQ(tl.field.text(), "1500");
+    tl.field.setCaret(4);
+    tl.field.releaseKey(ReleasedKey::Enter);
+    EXPECT_EQ(tl.field.text(), "1.500");
+}
+
+TEST(AmountFieldModel, ReadOnlyTakesWritesButNoEdits) {
+    AmountFieldModel field(Decimals::Two, Editing::ReadOnly, Turkish);
+    int changes = 0;
+    field.onChange = [&] {
+        ++changes;
+    };
+    field.focusIn(FocusReason::Tab);
+    EXPECT_FALSE(field.typeText("5"));
+    field.setCaret(4);
+    EXPECT_FALSE(field.erase(EraseDirection::Backward));
+    EXPECT_EQ(field.text(), "0,00");
+    EXPECT_EQ(changes, 0);
+    field.setValue(5);
+    EXPECT_EQ(field.text(), "5,00");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(AmountFieldModel, AWriteReplacesTheTextOnlyWhenTheDisplayFormDiffers) {
+    AmountFieldModel field(Decimals::Two, Editing::Editable, Turkish);
+    int changes = 0;
+    field.onChange = [&] {
+        ++changes;
+    };
+    field.setValue(0.001L);
+    EXPECT_EQ(changes, 0);
+    field.setValue(1500);
+    EXPECT_EQ(field.text(), "1.500,00");
+    field.setValue(1500.001L);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(AmountFieldModel, SelectsWithTheCaretAtEitherEnd) {
+    struct Case {
+        std::size_t start, end, caret;
+        std::size_t selectionStart, selectionEnd, expectedCaret;
+        // A key replaces the selection, whichever end the caret is at.
+        const char* typed;
+    };
+    const Case cases[] = {
+        {1, 4, 1, 1, 4, 1, "19|45"},
+        {1, 4, 4, 1, 4, 4, "19|45"},
+        {4, 1, 1, 1, 4, 1, "19|45"},  // dragged leftwards
+        {2, 99, 99, 2, 6, 6, "129|"}, // beyond the end
+    };
+    for (const Case& c : cases) {
+        TlField tl("12345");
+        ASSERT_EQ(tl.field.text(), "12.345");
+        tl.field.select(c.start, c.end, c.caret);
+        EXPECT_EQ(tl.field.selectionStart(), c.selectionStart) << c.start << ".." << c.end;
+        EXPECT_EQ(tl.field.selectionEnd(), c.selectionEnd) << c.start << ".." << c.end;
+        EXPECT_EQ(tl.field.caret(), c.expectedCaret) << c.start << ".." << c.end;
+        EXPECT_TRUE(tl.field.typeText("9"));
+        std::string shown = tl.field.text();
+        shown.insert(tl.field.caret(), "|");
+        EXPECT_EQ(shown, c.typed) << c.start << ".." << c.end;
+    }
+}
+
+TEST(AmountFieldModel, CopyLeavesOutTheThousandsSeparators) {
+    TlField tl("1234567,5");
+    ASSERT_EQ(tl.field.text(), "1.234.567,5");
+    const struct {
+        std::size_t start, end;
+        const char* copied;
+    } cases[] = {{0, 11, "1234567,5"}, {3, 7, "345"}, {5, 5, ""}};
+    for (const auto& c : cases) {
+        tl.field.select(c.start, c.end, c.end);
+        EXPECT_EQ(tl.field.copy(), c.copied);
+        EXPECT_EQ(tl.field.selectionStart(), c.start);
+    }
+    EXPECT_TRUE(tl.changes.empty());
+}
+
+TEST(AmountFieldModel, CutCopiesTheSelectionThenErasesIt) {
+    TlField tl("12345");
+    Texts clipboard;
+    const auto toClipboard = [&](const std::string& text) {
+        clipboard.push_back(text);
+    };
+
+    tl.field.setCaret(2);
+    EXPECT_TRUE(tl.field.cut(toClipboard));
+    EXPECT_TRUE(clipboard.empty());
+    EXPECT_TRUE(tl.changes.empty());
+
+    tl.field.select(0, 4, 4);
+    EXPECT_TRUE(tl.field.cut(toClipboard));
+    EXPECT_EQ(clipboard, (Texts{"123"}));
+    EXPECT_EQ(tl.changes, (Texts{"45"}));
+    EXPECT_EQ(tl.field.caret(), 0u);
+
+    AmountFieldModel balance(Decimals::Two, Editing::ReadOnly, Turkish);
+    balance.setValue(1234.5L);
+    balance.selectAll();
+    EXPECT_FALSE(balance.cut(toClipboard));
+    EXPECT_EQ(balance.text(), "1.234,50");
+    EXPECT_EQ(clipboard.size(), 1u);
+    EXPECT_EQ(balance.copy(), "1234,50");
+}
+
+TEST(AmountFieldModel, EnterIsRefused) {
+    TlField tl("5");
+    EXPECT_FALSE(tl.field.pressEnter());
+    EXPECT_EQ(tl.field.text(), "5");
+    EXPECT_TRUE(tl.changes.empty());
+}
+
+// A popup menu taking the focus and giving it back leaves the field as it was, untidied.
+TEST(AmountFieldModel, APopupFocusChangeDoesNothing) {
+    TlField tl("1E2");
+    tl.field.setCaret(1);
+    const EditState caretOnly = tl.field.state();
+    tl.field.focusIn(FocusReason::Popup);
+    EXPECT_EQ(tl.field.state(), caretOnly);
+    tl.field.select(0, 1, 1);
+    const EditState selected = tl.field.state();
+    tl.field.focusOut(FocusReason::Popup);
+    EXPECT_EQ(tl.field.state(), selected);
+    EXPECT_TRUE(tl.changes.empty());
+}
+
+TEST(AmountFieldModel, FocusOutKeepsTheSelectionOnlyWhenTheWindowLosesIt) {
+    const struct {
+        FocusReason reason;
+        bool keepsSelection;
+    } cases[] = {{FocusReason::ActiveWindow, true},
+                 {FocusReason::Tab, false},
+                 {FocusReason::Backtab, false},
+                 {FocusReason::Mouse, false},
+                 {FocusReason::Other, false}};
+    for (const auto& c : cases) {
+        TlField tl("12345");
+        tl.field.select(1, 4, 4);
+        tl.field.focusOut(c.reason);
+        EXPECT_EQ(tl.field.hasSelection(), c.keepsSelection) << static_cast<int>(c.reason);
+        EXPECT_EQ(tl.field.caret(), 4u);
+        EXPECT_EQ(tl.field.text(), "12.345");
+    }
+}
+
+TEST(AmountFieldModel, APasteStopsAtTheCharacterWhoseChangeHandlerThrows) {
+    TlField tl;
+    tl.field.onChange = [&] {
+        tl.changes.push_back(tl.field.text());
+        if (tl.field.text() == "12")
+            throw ConversionError("stop");
+    };
+    tl.field.focusIn(FocusReason::Tab);
+    EXPECT_THROW(tl.field.typeText("123"), ConversionError);
+    EXPECT_EQ(tl.field.text(), "12");
+    EXPECT_EQ(tl.field.caret(), 2u);
+    EXPECT_EQ(tl.changes, (Texts{"1", "12"}));
+}
+
+} // namespace
+} // namespace tutarix
