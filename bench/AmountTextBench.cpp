@@ -20,10 +20,10 @@ using tutarix::Amount;
 
 const tutarix::Separators Turkish{",", "."};
 
-// The amounts of a shop's mix with the decimals of their fields: TL -1, YTL 2.
+// The amounts of a shop's mix with the decimals of their fields.
 struct Shown {
     Amount amount;
-    int decimals;
+    tutarix::Decimals decimals;
 };
 
 const std::vector<Shown>& amounts() {
@@ -31,8 +31,8 @@ const std::vector<Shown>& amounts() {
         const auto& mix = tutarix::ShopMix::instance();
         std::vector<Shown> out;
         for (std::size_t i = 0; i < mix.tl.size(); ++i) {
-            out.push_back({mix.tl[i], -1});
-            out.push_back({mix.ytl[i], 2});
+            out.push_back({mix.tl[i], tutarix::Decimals::AsNeeded});
+            out.push_back({mix.ytl[i], tutarix::Decimals::Two});
         }
         return out;
     }();

@@ -47,9 +47,14 @@ public:
         case 2:
             field.erase(EraseDirection::Forward);
             break;
-        case 3:
-            field.releaseKey(static_cast<ReleasedKey>(input.byte() % 3));
+        case 3: {
+            // A release counts only after a press in the field; both kinds come.
+            const std::uint8_t key = input.byte();
+            if (key & 8)
+                field.pressKey();
+            field.releaseKey(static_cast<ReleasedKey>(key % 3));
             break;
+        }
         case 4: {
             // Tab or a click: the field left is tidied, the one entered selects its text, and
             // the release of the key arrives there.
@@ -62,6 +67,7 @@ public:
         }
         case 5:
             field.typeText(input.bytes(input.byte() % 24));
+            field.pressKey();
             field.releaseKey(ReleasedKey::Other);
             break;
         case 6:

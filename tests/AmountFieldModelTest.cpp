@@ -61,6 +61,7 @@ TEST(AmountFieldModel, TidiesOnLosingTheFocusAndSelectsAllOnGainingIt) {
     tl.field.releaseKey(ReleasedKey::Enter);
     EXPECT_EQ(tl.field.text(), "1500");
     tl.field.setCaret(4);
+    tl.field.pressKey();
     tl.field.releaseKey(ReleasedKey::Enter);
     EXPECT_EQ(tl.field.text(), "1.500");
 }

@@ -125,6 +125,7 @@ TEST_F(ConverterTest, WorkedExamples) {
     EXPECT_EQ(tlPaid.text(), "0");
     EXPECT_EQ(form.trace, (Trace{"ytlPaid:2,00"}));
     form.trace.clear();
+    ytlPaid.pressKey();
     ytlPaid.releaseKey(ReleasedKey::Other);
     expectFields("1.230.000", "1,23", "2.000.000", "2,00", "-770.000", "-0,77");
     EXPECT_EQ(words(Row::Paid, Currency::Ytl), cp1254("İki "));
@@ -153,6 +154,7 @@ TEST_F(ConverterTest, WorkedExamples) {
         EXPECT_TRUE(ytlPrice.typeText(k.key));
         EXPECT_EQ(ytlPrice.text(), k.typed);
         EXPECT_EQ(ytlPrice.caret(), k.caret);
+        ytlPrice.pressKey();
         ytlPrice.releaseKey(ReleasedKey::Other);
         EXPECT_EQ(tlPrice.text(), k.tlPrice);
     }
@@ -170,6 +172,7 @@ TEST_F(ConverterTest, ATlAmountKeepsItsDigitsUntilAKeyIsReleasedInItsYtlTwin) {
     // The last digit selected and typed over.
     tlPrice.select(8, 9, 9);
     EXPECT_TRUE(tlPrice.typeText("8"));
+    tlPrice.pressKey();
     tlPrice.releaseKey(ReleasedKey::Other);
     EXPECT_EQ(tlPrice.text(), "1.234.568");
     EXPECT_EQ(ytlPrice.text(), "1,23");
@@ -211,6 +214,7 @@ TEST_F(ConverterTest, AFailureStopsTheOperationAtItsStep) {
     EXPECT_TRUE(ytlPrice.cut([](const std::string&) {}));
     EXPECT_TRUE(ytlPrice.typeText("1E4930"));
     try {
+        ytlPrice.pressKey();
         ytlPrice.releaseKey(ReleasedKey::Other);
         FAIL();
     } catch (const ConversionError& e) {

@@ -77,6 +77,7 @@ inline bool typeKeys(AmountFieldModel& field, std::string_view keys) {
     bool all = true;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         all = field.typeText(keys.substr(i, 1)) && all;
+        field.pressKey();
         field.releaseKey(ReleasedKey::Other);
     }
     return all;
