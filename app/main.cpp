@@ -4,6 +4,7 @@
 #include "ui/LocaleSeparators.h"
 #include "ui/MainWindow.h"
 #include "ui/Maker.h"
+#include "ui/QtTranslation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // Ties the windows to the installed desktop entry, whose icon the desktop then shows.
     QApplication::setDesktopFileName(QString::fromLatin1(maker::ApplicationId));
     AppFonts::registerBundledFaces();
+    installQtTranslation(application, QLocale::system());
 
     // The user's separators, read once: amounts keep this form for the life of the program.
     const Separators separators = LocaleSeparators(QLocale::system());
