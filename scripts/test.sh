@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the suite as it is, the
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
-# fuzz target.
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the tests that start the
+# clock's thread under ThreadSanitizer, and a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,5 +14,9 @@ ctest --preset dev
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan
 
 bash scripts/fuzz.sh 12
