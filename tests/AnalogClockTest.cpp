@@ -1,6 +1,6 @@
+#include "ui/AnalogClock.h"
 #include "PaintCounter.h"
 #include "ui/ClockTimerThread.h"
-#include "ui/AnalogClock.h"
 
 #include <QImage>
 #include <QTest>
@@ -42,7 +42,7 @@ QImage clockFace(QTime time) {
 
 } // namespace
 
-class VrAnalogClockTest : public QObject {
+class AnalogClockTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,13 +61,13 @@ private slots:
     void clocksStopWhileTicking();
 };
 
-void VrAnalogClockTest::allHandsUpAtTwelve_data() {
+void AnalogClockTest::allHandsUpAtTwelve_data() {
     QTest::addColumn<QTime>("time");
     QTest::newRow("noon") << QTime(12, 0, 0);
     QTest::newRow("midnight") << QTime(0, 0, 0);
 }
 
-void VrAnalogClockTest::allHandsUpAtTwelve() {
+void AnalogClockTest::allHandsUpAtTwelve() {
     QFETCH(QTime, time);
     const QImage face = clockFace(time);
 
@@ -86,7 +86,7 @@ void VrAnalogClockTest::allHandsUpAtTwelve() {
     }
 }
 
-void VrAnalogClockTest::hourHandHalfWayAtHalfPastThree() {
+void AnalogClockTest::hourHandHalfWayAtHalfPastThree() {
     const QImage face = clockFace(QTime(3, 30, 0));
 
     // At 105 degrees the hour hand runs right and slightly down, one pixel a column, from the
@@ -113,7 +113,7 @@ void VrAnalogClockTest::hourHandHalfWayAtHalfPastThree() {
     QCOMPARE(face.pixel(94, 69), Lime);
 }
 
-void VrAnalogClockTest::handEnds_data() {
+void AnalogClockTest::handEnds_data() {
     QTest::addColumn<QPoint>("end");
     QTest::addColumn<QPoint>("beyond");
 
@@ -125,7 +125,7 @@ void VrAnalogClockTest::handEnds_data() {
     QTest::newRow("second's tail") << QPoint(50, 71) << QPoint(49, 73);
 }
 
-void VrAnalogClockTest::handEnds() {
+void AnalogClockTest::handEnds() {
     QFETCH(QPoint, end);
     QFETCH(QPoint, beyond);
 
@@ -134,13 +134,13 @@ void VrAnalogClockTest::handEnds() {
     QCOMPARE(face.pixel(beyond), Black);
 }
 
-void VrAnalogClockTest::hourMarks_data() {
+void AnalogClockTest::hourMarks_data() {
     QTest::addColumn<QPoint>("mark");
     for (int hour = 0; hour < 12; ++hour)
         QTest::addRow("%d o'clock", hour == 0 ? 12 : hour) << Marks[hour];
 }
 
-void VrAnalogClockTest::hourMarks() {
+void AnalogClockTest::hourMarks() {
     QFETCH(QPoint, mark);
 
     // At 1:47:07 no hand touches a mark.
@@ -156,7 +156,7 @@ void VrAnalogClockTest::hourMarks() {
         QCOMPARE(face.pixel(mark + outside), Black);
 }
 
-void VrAnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges_data() {
+void AnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges_data() {
     QTest::addColumn<QTime>("from");
     QTest::addColumn<QTime>("to");
     QTest::addColumn<bool>("redraws");
@@ -168,7 +168,7 @@ void VrAnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges_data() {
     QTest::newRow("into the next hour") << QTime(10, 59, 59) << QTime(11, 0, 0) << true;
 }
 
-void VrAnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges() {
+void AnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges() {
     QFETCH(QTime, from);
     QFETCH(QTime, to);
     QFETCH(bool, redraws);
@@ -190,7 +190,7 @@ void VrAnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges() {
     QCOMPARE(paints.settledCount(), before + (redraws ? 1 : 0));
 }
 
-void VrAnalogClockTest::readsTheTimeAtCreation() {
+void AnalogClockTest::readsTheTimeAtCreation() {
     const QTime before = QTime::currentTime();
     AnalogClock clock;
     const QTime shown = clock.shownTime();
@@ -201,7 +201,7 @@ void VrAnalogClockTest::readsTheTimeAtCreation() {
     QVERIFY(shown <= after);
 }
 
-void VrAnalogClockTest::ticksRunOnTheGuiThread() {
+void AnalogClockTest::ticksRunOnTheGuiThread() {
     int ticks = 0;
     bool elsewhere = false;
     AnalogClock clock;
@@ -215,7 +215,7 @@ void VrAnalogClockTest::ticksRunOnTheGuiThread() {
     QVERIFY(!elsewhere);
 }
 
-void VrAnalogClockTest::pendingTickIsDroppedAtShutdown() {
+void AnalogClockTest::pendingTickIsDroppedAtShutdown() {
     // The GUI thread does not serve the handed-over tick while it stops the thread: stopping
     // must neither wait for the tick nor let it run afterwards.
     for (int round = 0; round < 200; ++round) {
@@ -230,7 +230,7 @@ void VrAnalogClockTest::pendingTickIsDroppedAtShutdown() {
     }
 }
 
-void VrAnalogClockTest::clocksStopWhileTicking() {
+void AnalogClockTest::clocksStopWhileTicking() {
     for (int round = 0; round < 200; ++round) {
         int ticks = 0;
         auto clock = std::make_unique<AnalogClock>();
@@ -252,5 +252,5 @@ void VrAnalogClockTest::clocksStopWhileTicking() {
 
 } // namespace tutarix
 
-QTEST_MAIN(tutarix::VrAnalogClockTest)
-#include "VrAnalogClockTest.moc"
+QTEST_MAIN(tutarix::AnalogClockTest)
+#include "AnalogClockTest.moc"

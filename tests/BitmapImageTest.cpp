@@ -1,7 +1,8 @@
-#include "PaintCounter.h"
 #include "ui/BitmapImage.h"
+#include "PaintCounter.h"
 #include "ui/BitmapList.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,7 +24,7 @@ QImage numberedPicture(QSize size) {
 
 } // namespace
 
-class VrBitmapImageTest : public QObject {
+class BitmapImageTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,9 +36,10 @@ private slots:
     void clickedByLeftClick_data();
     void clickedByLeftClick();
     void handPointerAndNoFocus();
+    void aScreenReaderFollowsTheLink();
 };
 
-void VrBitmapImageTest::drawsPictureUnscaledAndCentred_data() {
+void BitmapImageTest::drawsPictureUnscaledAndCentred_data() {
     QTest::addColumn<QSize>("box");
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QPoint>("corner");
@@ -50,7 +52,7 @@ void VrBitmapImageTest::drawsPictureUnscaledAndCentred_data() {
         << QSize(10, 10) << QSize(13, 13) << QPoint(-1, -1);
 }
 
-void VrBitmapImageTest::drawsPictureUnscaledAndCentred() {
+void BitmapImageTest::drawsPictureUnscaledAndCentred() {
     QFETCH(QSize, box);
     QFETCH(QSize, picture);
     QFETCH(QPoint, corner);
@@ -82,7 +84,7 @@ void VrBitmapImageTest::drawsPictureUnscaledAndCentred() {
     }
 }
 
-void VrBitmapImageTest::showsOnlyTheFillWithoutPicture_data() {
+void BitmapImageTest::showsOnlyTheFillWithoutPicture_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("withList");
 
@@ -91,7 +93,7 @@ void VrBitmapImageTest::showsOnlyTheFillWithoutPicture_data() {
     QTest::newRow("no list") << 0 << false;
 }
 
-void VrBitmapImageTest::showsOnlyTheFillWithoutPicture() {
+void BitmapImageTest::showsOnlyTheFillWithoutPicture() {
     QFETCH(int, index);
     QFETCH(bool, withList);
 
@@ -111,7 +113,7 @@ void VrBitmapImageTest::showsOnlyTheFillWithoutPicture() {
             QCOMPARE(shown.pixel(x, y), face);
 }
 
-void VrBitmapImageTest::repaintsOnlyWhenTheIndexChanges() {
+void BitmapImageTest::repaintsOnlyWhenTheIndexChanges() {
     BitmapList list;
     list.append(numberedPicture(QSize(254, 102)));
     BitmapImage image;
@@ -132,7 +134,7 @@ void VrBitmapImageTest::repaintsOnlyWhenTheIndexChanges() {
     QCOMPARE(paints.settledCount(), before + 1);
 }
 
-void VrBitmapImageTest::clickedByLeftClick_data() {
+void BitmapImageTest::clickedByLeftClick_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<int>("clicks");
 
@@ -140,7 +142,7 @@ void VrBitmapImageTest::clickedByLeftClick_data() {
     QTest::newRow("right") << Qt::RightButton << 0;
 }
 
-void VrBitmapImageTest::clickedByLeftClick() {
+void BitmapImageTest::clickedByLeftClick() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, clicks);
 
@@ -154,13 +156,28 @@ void VrBitmapImageTest::clickedByLeftClick() {
     QCOMPARE(spy.count(), clicks);
 }
 
-void VrBitmapImageTest::handPointerAndNoFocus() {
+void BitmapImageTest::handPointerAndNoFocus() {
     BitmapImage image;
     QCOMPARE(image.cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(image.focusPolicy(), Qt::NoFocus);
 }
 
+void BitmapImageTest::aScreenReaderFollowsTheLink() {
+    BitmapImage image;
+    QSignalSpy spy(&image, &BitmapImage::clicked);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&image);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QVERIFY(!accessible->state().focusable);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(spy.count(), 1);
+}
+
 } // namespace tutarix
 
-QTEST_MAIN(tutarix::VrBitmapImageTest)
-#include "VrBitmapImageTest.moc"
+QTEST_MAIN(tutarix::BitmapImageTest)
+#include "BitmapImageTest.moc"

@@ -18,7 +18,7 @@ constexpr int Height = 30;
 
 } // namespace
 
-class VrBlotterTest : public QObject {
+class BlotterTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
     void drawsFourRings();
 };
 
-void VrBlotterTest::drawsFourRings_data() {
+void BlotterTest::drawsFourRings_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QColor>("colour");
 
@@ -69,7 +69,7 @@ void VrBlotterTest::drawsFourRings_data() {
     QTest::newRow("inside bottom-right") << QPoint(35, 25) << Navy;
 }
 
-void VrBlotterTest::drawsFourRings() {
+void BlotterTest::drawsFourRings() {
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
 
@@ -82,5 +82,5 @@ void VrBlotterTest::drawsFourRings() {
 
 } // namespace tutarix
 
-QTEST_MAIN(tutarix::VrBlotterTest)
-#include "VrBlotterTest.moc"
+QTEST_MAIN(tutarix::BlotterTest)
+#include "BlotterTest.moc"

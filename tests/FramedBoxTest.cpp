@@ -1,5 +1,5 @@
-#include "Backdrop.h"
 #include "ui/FramedBox.h"
+#include "Backdrop.h"
 #include "ui/RaisedLabel.h"
 
 #include <QImage>
@@ -20,7 +20,7 @@ const QSize BorderSize(30, 20);
 
 } // namespace
 
-class VrBorderTest : public QObject {
+class FramedBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,7 +30,7 @@ private slots:
     void clicksReachTheWidgetsUnderneath();
 };
 
-void VrBorderTest::drawsOnlyItsFrame_data() {
+void FramedBoxTest::drawsOnlyItsFrame_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QColor>("colour");
 
@@ -62,7 +62,7 @@ void VrBorderTest::drawsOnlyItsFrame_data() {
     QTest::newRow("outside below") << QPoint(15, 20) << Behind;
 }
 
-void VrBorderTest::drawsOnlyItsFrame() {
+void FramedBoxTest::drawsOnlyItsFrame() {
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
 
@@ -72,7 +72,7 @@ void VrBorderTest::drawsOnlyItsFrame() {
     QCOMPARE(QColor(window.shown().pixel(BorderAt + point)), colour);
 }
 
-void VrBorderTest::clicksReachTheWidgetsUnderneath_data() {
+void FramedBoxTest::clicksReachTheWidgetsUnderneath_data() {
     QTest::addColumn<QPoint>("point");
 
     QTest::newRow("inside the frame") << QPoint(15, 10);
@@ -80,7 +80,7 @@ void VrBorderTest::clicksReachTheWidgetsUnderneath_data() {
     QTest::newRow("on the green line") << QPoint(15, 19);
 }
 
-void VrBorderTest::clicksReachTheWidgetsUnderneath() {
+void FramedBoxTest::clicksReachTheWidgetsUnderneath() {
     QFETCH(QPoint, point);
 
     Backdrop window(Behind, {40, 30});
@@ -99,5 +99,5 @@ void VrBorderTest::clicksReachTheWidgetsUnderneath() {
 
 } // namespace tutarix
 
-QTEST_MAIN(tutarix::VrBorderTest)
-#include "VrBorderTest.moc"
+QTEST_MAIN(tutarix::FramedBoxTest)
+#include "FramedBoxTest.moc"

@@ -1,9 +1,12 @@
-#include "ui/Maker.h"
+#include "ui/BitmapImage.h"
+#include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
+#include "ui/Maker.h"
 
 #include "QtTestMain.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 
 #include <memory>
 
@@ -11,17 +14,21 @@ using namespace tutarix;
 
 // The banner at the top of the main window: blank until the first tick of its one-second
 // timer, then the picture, centred; a click in either state opens the maker's site.
-class BannerTest : public QObject {
+class MainWindowBannerTest : public QObject {
     Q_OBJECT
 
 public slots:
     void openUrl(const QUrl& url) { opened << url; }
 
 private:
-    std::unique_ptr<MainWindow> form;
+    ErrorReporter errors{maker::applicationTitle()};
+    QStringList reported;
+    std::unique_ptr<MainWindow> mainWindow;
+    BitmapImage* banner = nullptr;
+    QTimer* bannerTimer = nullptr;
     QList<QUrl> opened;
 
-    QRgb face() const { return form->palette().color(QPalette::Button).rgb(); }
+    QRgb face() const { return mainWindow->palette().color(QPalette::Button).rgb(); }
 
 private slots:
     void initTestCase() {
@@ -36,28 +43,38 @@ private slots:
 
     void init() {
         opened.clear();
-        form = std::make_unique<MainWindow>(Separators{",", "."});
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        reported.clear();
+        errors.show = [this](const QString& caption, const QString& text) {
+            reported << caption + " | " + text;
+        };
+        mainWindow = std::make_unique<MainWindow>(Separators{",", "."}, errors);
+        banner = mainWindow->findChild<BitmapImage*>(QStringLiteral("VrBitmapImage1"));
+        bannerTimer = mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(banner && bannerTimer);
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        mainWindow.reset();
+        QCOMPARE(reported, QStringList());
+    }
 
     void blankUntilTheFirstTickThenThePictureCentred() {
-        QCOMPARE(form->VrBitmapImage1->geometry(), QRect(0, 0, 755, 97));
-        QCOMPARE(form->VrBitmapImage1->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->Timer1->interval(), 1000);
-        QVERIFY(form->Timer1->isActive());
+        QCOMPARE(banner->geometry(), QRect(0, 0, 755, 97));
+        QCOMPARE(banner->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(bannerTimer->interval(), 1000);
+        QVERIFY(bannerTimer->isActive());
 
-        const QImage blank = form->grab().toImage();
+        const QImage blank = mainWindow->grab().toImage();
         for (const QPoint p : {QPoint(0, 0), QPoint(300, 40), QPoint(377, 48), QPoint(754, 96)})
             QCOMPARE(blank.pixel(p), face());
 
         // The real timer: its first tick comes about a second after the window was made.
         const QImage picture(":/banner.bmp");
-        QVERIFY(
-            QTest::qWaitFor([&] { return form->grab().toImage().pixel(377, 48) != face(); }, 3000));
-        const QImage shown = form->grab().toImage();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return mainWindow->grab().toImage().pixel(377, 48) != face(); }, 3000));
+        const QImage shown = mainWindow->grab().toImage();
         // Picture rows 2 to 98 fill the banner's 97 rows, its left edge at x = 250.
         for (const int row : {2, 3, 50, 97, 98}) {
             for (const int column : {0, 1, 100, 252, 253})
@@ -70,14 +87,15 @@ private slots:
     }
 
     void aClickOpensTheSiteInEitherState() {
-        QTest::mouseClick(form->VrBitmapImage1, Qt::LeftButton, {}, QPoint(20, 20));
-        form->Timer1Timer();
-        QTest::mouseClick(form->VrBitmapImage1, Qt::LeftButton, {}, QPoint(377, 48));
+        QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(20, 20));
+        // The timer's own first tick shows the picture.
+        QTRY_COMPARE(banner->bitmapIndex(), 0);
+        QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(377, 48));
         const QUrl site(QString::fromLatin1(maker::SiteAddress));
         QCOMPARE(opened, QList<QUrl>({site, site}));
-        QVERIFY(form->isVisible());
+        QVERIFY(mainWindow->isVisible());
     }
 };
 
-TUTARIX_QTEST_MAIN(BannerTest)
-#include "BannerTest.moc"
+TUTARIX_QTEST_MAIN(MainWindowBannerTest)
+#include "MainWindowBannerTest.moc"

@@ -1,6 +1,7 @@
-#include "ui/AppFonts.h"
 #include "ui/RaisedLabel.h"
+#include "ui/AppFonts.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -45,7 +46,7 @@ bool inked(const QImage& mask, QPoint p) {
 
 } // namespace
 
-class VrLabelTest : public QObject {
+class RaisedLabelTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -55,9 +56,11 @@ private slots:
     void clickedByLeftClickOnTheBox_data();
     void clickedByLeftClickOnTheBox();
     void captionIsAccessibleName();
+    void pressActionOnlyWhileAClickDoesSomething_data();
+    void pressActionOnlyWhileAClickDoesSomething();
 };
 
-void VrLabelTest::drawsCaptionRaised_data() {
+void RaisedLabelTest::drawsCaptionRaised_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("autoSize");
@@ -70,7 +73,7 @@ void VrLabelTest::drawsCaptionRaised_data() {
         << QStringLiteral("Ödenen Miktar") << QSize(126, 26) << true;
 }
 
-void VrLabelTest::drawsCaptionRaised() {
+void RaisedLabelTest::drawsCaptionRaised() {
     QFETCH(QString, caption);
     QFETCH(QSize, size);
     QFETCH(bool, autoSize);
@@ -115,7 +118,7 @@ void VrLabelTest::drawsCaptionRaised() {
     QVERIFY(captionPixels > 0);
 }
 
-void VrLabelTest::autoSizeKeepsCornerAndFitsCaption() {
+void RaisedLabelTest::autoSizeKeepsCornerAndFitsCaption() {
     QWidget window;
     RaisedLabel label(QStringLiteral("Kalan Bakiye"), &window);
     label.setGeometry(19, 381, 112, 26);
@@ -144,7 +147,7 @@ void VrLabelTest::autoSizeKeepsCornerAndFitsCaption() {
     QCOMPARE(label.geometry(), kept);
 }
 
-void VrLabelTest::clickedByLeftClickOnTheBox_data() {
+void RaisedLabelTest::clickedByLeftClickOnTheBox_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QPoint>("release");
     QTest::addColumn<int>("clicks");
@@ -155,7 +158,7 @@ void VrLabelTest::clickedByLeftClickOnTheBox_data() {
     QTest::newRow("right click") << Qt::RightButton << QPoint(50, 12) << 0;
 }
 
-void VrLabelTest::clickedByLeftClickOnTheBox() {
+void RaisedLabelTest::clickedByLeftClickOnTheBox() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QPoint, release);
     QFETCH(int, clicks);
@@ -173,14 +176,47 @@ void VrLabelTest::clickedByLeftClickOnTheBox() {
     QCOMPARE(spy.count(), clicks);
 }
 
-void VrLabelTest::captionIsAccessibleName() {
+void RaisedLabelTest::captionIsAccessibleName() {
     RaisedLabel label(QStringLiteral("Ödenen Miktar"));
     QCOMPARE(label.accessibleName(), QStringLiteral("Ödenen Miktar"));
     label.setCaption(QStringLiteral("Kalan Bakiye"));
     QCOMPARE(label.accessibleName(), QStringLiteral("Kalan Bakiye"));
 }
 
+void RaisedLabelTest::pressActionOnlyWhileAClickDoesSomething_data() {
+    QTest::addColumn<bool>("listened");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("listened to") << true << true << true;
+    QTest::newRow("nothing listens") << false << true << false;
+    // The mouse cannot click a disabled control, so neither can a screen reader.
+    QTest::newRow("disabled") << true << false << false;
+}
+
+void RaisedLabelTest::pressActionOnlyWhileAClickDoesSomething() {
+    QFETCH(bool, listened);
+    QFETCH(bool, enabled);
+    QFETCH(bool, offered);
+
+    RaisedLabel label(QStringLiteral("Kalan Bakiye"));
+    label.setEnabled(enabled);
+    int clicks = 0;
+    if (listened)
+        connect(&label, &RaisedLabel::clicked, this, [&clicks] { ++clicks; });
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions);
+    const QString press = QAccessibleActionInterface::pressAction();
+    QCOMPARE(actions->actionNames().contains(press), offered);
+    actions->doAction(press);
+    QCOMPARE(clicks, offered ? 1 : 0);
+}
+
 } // namespace tutarix
 
-QTEST_MAIN(tutarix::VrLabelTest)
-#include "VrLabelTest.moc"
+QTEST_MAIN(tutarix::RaisedLabelTest)
+#include "RaisedLabelTest.moc"

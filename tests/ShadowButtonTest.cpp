@@ -1,7 +1,8 @@
+#include "ui/ShadowButton.h"
 #include "Backdrop.h"
 #include "ui/AppFonts.h"
-#include "ui/ShadowButton.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -86,9 +87,33 @@ QRect captionInk(const QImage& shown) {
     return ink;
 }
 
+// Whether the button is held, and shows so, as each release of the mouse reaches it.
+class HeldAtRelease : public QObject {
+public:
+    explicit HeldAtRelease(ShownButton& fixture)
+        : m_fixture(fixture) {
+        fixture.button.installEventFilter(this);
+    }
+
+    QList<bool> held;
+    QList<QColor> looks;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            held << m_fixture.button.isDown();
+            looks << shownAt(m_fixture.window, {3, 12});
+        }
+        return false;
+    }
+
+private:
+    ShownButton& m_fixture;
+};
+
 } // namespace
 
-class VrShadowButtonTest : public QObject {
+class ShadowButtonTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -100,10 +125,11 @@ private slots:
     void heldLookFollowsTheMouse();
     void doubleClickHoldsAndClicksAgain();
     void neverTakesTheFocus();
-    void captionIsAccessibleName();
+    void textIsAccessibleName();
+    void screenReaderPressesIt();
 };
 
-void VrShadowButtonTest::looks_data() {
+void ShadowButtonTest::looks_data() {
     QTest::addColumn<bool>("held");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<Look>("look");
@@ -141,7 +167,7 @@ void VrShadowButtonTest::looks_data() {
     QTest::newRow("held: old shadow edge") << true << QPoint(108, 12) << Look::Parent;
 }
 
-void VrShadowButtonTest::looks() {
+void ShadowButtonTest::looks() {
     QFETCH(bool, held);
     QFETCH(QPoint, point);
     QFETCH(Look, look);
@@ -161,7 +187,7 @@ void VrShadowButtonTest::looks() {
     QCOMPARE(shown, colourOf(look, button));
 }
 
-void VrShadowButtonTest::captionCentredOnTheFace() {
+void ShadowButtonTest::captionCentredOnTheFace() {
     ShownButton fixture;
     auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -181,39 +207,52 @@ void VrShadowButtonTest::captionCentredOnTheFace() {
     QCOMPARE(held, released.translated(2, 2));
 }
 
-void VrShadowButtonTest::clickOnlyOnReleaseOverTheFace_data() {
+void ShadowButtonTest::clickOnlyOnReleaseOverTheFace_data() {
     QTest::addColumn<QPoint>("pressAt");
     QTest::addColumn<QList<QPoint>>("moves");
     QTest::addColumn<QPoint>("releaseAt");
     QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("heldOnPress");
 
     const QPoint onFace(50, 12);
     const QPoint belowButton(50, 40);
-    QTest::newRow("click on the face") << onFace << QList<QPoint>{} << onFace << 1;
+    QTest::newRow("click on the face") << onFace << QList<QPoint>{} << onFace << 1 << true;
     QTest::newRow("moved within the face")
-        << onFace << QList<QPoint>{{90, 20}} << QPoint(2, 2) << 1;
+        << onFace << QList<QPoint>{{90, 20}} << QPoint(2, 2) << 1 << true;
     QTest::newRow("moved off and released")
-        << onFace << QList<QPoint>{belowButton} << belowButton << 0;
+        << onFace << QList<QPoint>{belowButton} << belowButton << 0 << true;
     QTest::newRow("moved off and back")
-        << onFace << QList<QPoint>{belowButton, {60, 10}} << QPoint(60, 10) << 1;
-    QTest::newRow("released on the shadow") << onFace << QList<QPoint>{} << QPoint(107, 12) << 0;
+        << onFace << QList<QPoint>{belowButton, {60, 10}} << QPoint(60, 10) << 1 << true;
+    QTest::newRow("released on the shadow")
+        << onFace << QList<QPoint>{} << QPoint(107, 12) << 0 << true;
     QTest::newRow("pressed on the shadow")
-        << QPoint(107, 27) << QList<QPoint>{onFace} << onFace << 0;
-    QTest::newRow("pressed in the margin") << QPoint(0, 0) << QList<QPoint>{} << QPoint(0, 0) << 0;
+        << QPoint(107, 27) << QList<QPoint>{onFace} << onFace << 0 << false;
+    QTest::newRow("pressed in the margin")
+        << QPoint(0, 0) << QList<QPoint>{} << QPoint(0, 0) << 0 << false;
+    QTest::newRow("pressed in the bottom-right margin")
+        << QPoint(109, 29) << QList<QPoint>{} << QPoint(109, 29) << 0 << false;
 }
 
-void VrShadowButtonTest::clickOnlyOnReleaseOverTheFace() {
+void ShadowButtonTest::clickOnlyOnReleaseOverTheFace() {
     QFETCH(QPoint, pressAt);
     QFETCH(QList<QPoint>, moves);
     QFETCH(QPoint, releaseAt);
     QFETCH(int, clicks);
+    QFETCH(bool, heldOnPress);
 
     ShownButton fixture;
     auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy spy(&button, &ShadowButton::clicked);
+    QSignalSpy pressed(&button, &ShadowButton::pressed);
+    const QImage released = window.shown();
 
     press(window, pressAt);
+    QCOMPARE(button.isDown(), heldOnPress);
+    QCOMPARE(pressed.count(), heldOnPress ? 1 : 0);
+    // Off the face a press leaves even the look alone.
+    if (!heldOnPress)
+        QCOMPARE(window.shown(), released);
     for (const QPoint& to : moves)
         move(window, to);
     release(window, releaseAt);
@@ -221,7 +260,7 @@ void VrShadowButtonTest::clickOnlyOnReleaseOverTheFace() {
     QVERIFY(!button.isDown());
 }
 
-void VrShadowButtonTest::heldLookFollowsTheMouse() {
+void ShadowButtonTest::heldLookFollowsTheMouse() {
     ShownButton fixture;
     auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -240,18 +279,23 @@ void VrShadowButtonTest::heldLookFollowsTheMouse() {
     QCOMPARE(shownAt(window, {1, 12}), outline);
 }
 
-void VrShadowButtonTest::doubleClickHoldsAndClicksAgain() {
+void ShadowButtonTest::doubleClickHoldsAndClicksAgain() {
     ShownButton fixture;
     auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy spy(&button, &ShadowButton::clicked);
+    HeldAtRelease watch(fixture);
 
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, ButtonAt + QPoint(50, 12));
     QCOMPARE(spy.count(), 2);
     QVERIFY(!button.isDown());
+    // The second press, the double-click, holds the button down like the first.
+    const QColor outline = colourOf(Look::Outline, button);
+    QCOMPARE(watch.held, QList<bool>({true, true}));
+    QCOMPARE(watch.looks, QList<QColor>({outline, outline}));
 }
 
-void VrShadowButtonTest::neverTakesTheFocus() {
+void ShadowButtonTest::neverTakesTheFocus() {
     // In the focus chain the buttons sit before and between the two edit fields.
     Backdrop window(Behind, {240, 80});
     ShadowButton button(QStringLiteral("Kapat"), &window);
@@ -280,14 +324,37 @@ void VrShadowButtonTest::neverTakesTheFocus() {
     QVERIFY(second.hasFocus());
 }
 
-void VrShadowButtonTest::captionIsAccessibleName() {
+void ShadowButtonTest::textIsAccessibleName() {
     ShadowButton button(QStringLiteral("Hakkında"));
-    QCOMPARE(button.accessibleName(), QStringLiteral("Hakkında"));
-    button.setCaption(QStringLiteral("Kapat"));
-    QCOMPARE(button.accessibleName(), QStringLiteral("Kapat"));
+    // What a screen reader is told: the button's own text unless a name is set.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Hakkında"));
+    button.setText(QStringLiteral("Kapat"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Kapat"));
+}
+
+void ShadowButtonTest::screenReaderPressesIt() {
+    ShownButton fixture;
+    auto& [window, button] = fixture;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(&button, &ShadowButton::clicked);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QVERIFY(!accessible->state().focusable);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(spy.count(), 1);
+    QVERIFY(!button.isDown());
+    QVERIFY(!button.hasFocus());
 }
 
 } // namespace tutarix
 
-QTEST_MAIN(tutarix::VrShadowButtonTest)
-#include "VrShadowButtonTest.moc"
+QTEST_MAIN(tutarix::ShadowButtonTest)
+#include "ShadowButtonTest.moc"

@@ -12,6 +12,12 @@ BitmapImage::BitmapImage(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+// Out of line: the header declares the list without defining it, which the pointer's
+// conversion needs.
+BitmapList* BitmapImage::bitmapList() const {
+    return m_list;
+}
+
 void BitmapImage::setBitmapList(BitmapList* list) {
     if (list == m_list)
         return;

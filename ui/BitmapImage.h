@@ -22,7 +22,7 @@ class BitmapImage : public ClickableControl {
 public:
     explicit BitmapImage(QWidget* parent = nullptr);
 
-    BitmapList* bitmapList() const { return m_list; }
+    BitmapList* bitmapList() const;
     void setBitmapList(BitmapList* list);
 
     int bitmapIndex() const { return m_index; }

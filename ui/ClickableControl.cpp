@@ -14,8 +14,9 @@ ClickableControl::ClickableControl(QAccessible::Role role, QWidget* parent)
     installAccessibleInterfaces();
 }
 
+// Disabled, the control gets no mouse clicks, so a screen reader must not click it either.
 bool ClickableControl::isClickable() const {
-    return isSignalConnected(QMetaMethod::fromSignal(&ClickableControl::clicked));
+    return isEnabled() && isSignalConnected(QMetaMethod::fromSignal(&ClickableControl::clicked));
 }
 
 void ClickableControl::click() {

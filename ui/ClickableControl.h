@@ -15,7 +15,8 @@ public:
     explicit ClickableControl(QAccessible::Role role, QWidget* parent = nullptr);
 
     QAccessible::Role accessibleRole() const { return m_role; }
-    // True when a click does something: something listens to clicked().
+    // True when a click does something: the control is enabled and something listens to
+    // clicked().
     bool isClickable() const;
     // Clicks the control as the mouse would.
     void click();
