@@ -143,17 +143,18 @@ void AnalogClockTest::hourMarks_data() {
 void AnalogClockTest::hourMarks() {
     QFETCH(QPoint, mark);
 
-    // At 1:47:07 no hand touches a mark.
+    // At 1:47:07 no hand touches a mark. Each mark lies within the 4 x 4 square from 2 px left of
+    // and above its point to 2 px right of and below it, far edges excluded: a lime disc with a
+    // green outline, and nothing drawn round it.
     const QImage face = clockFace(QTime(1, 47, 7));
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            QCOMPARE(face.pixel(mark + QPoint(dx, dy)), Lime);
-    for (const QPoint edge : {QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)})
-        QCOMPARE(face.pixel(mark + edge), Green);
-    for (const QPoint corner : {QPoint(2, 2), QPoint(-2, 2), QPoint(2, -2), QPoint(-2, -2)})
-        QCOMPARE(face.pixel(mark + corner), Black);
-    for (const QPoint outside : {QPoint(3, 0), QPoint(-3, 0), QPoint(0, 3), QPoint(0, -3)})
-        QCOMPARE(face.pixel(mark + outside), Black);
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const bool inSquare = dx >= -2 && dx <= 1 && dy >= -2 && dy <= 1;
+            const bool inside = dx >= -1 && dx <= 0 && dy >= -1 && dy <= 0;
+            const QRgb expected = inside ? Lime : inSquare ? Green : Black;
+            QCOMPARE(face.pixel(mark + QPoint(dx, dy)), expected);
+        }
+    }
 }
 
 void AnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges_data() {

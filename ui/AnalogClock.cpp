@@ -95,9 +95,11 @@ void AnalogClock::paintEvent(QPaintEvent*) {
     painter.setBrush(QColor(Lime));
     for (int hour = 0; hour < 12; ++hour) {
         const QPoint mark = pointAt(centre, radius, hour * 30.0);
-        // An outlined QRect covers one pixel more than its size: 2 px either side of the mark.
-        painter.drawEllipse(
-            QRect(mark - QPoint(MarkReach, MarkReach), QSize(2 * MarkReach, 2 * MarkReach)));
+        // The disc's square runs from 2 px left of and above the mark to 2 px right of and below
+        // it, the far edges not included: 4 x 4 pixels. An outlined QRect covers one pixel more
+        // than its size, hence 3.
+        painter.drawEllipse(QRect(mark - QPoint(MarkReach, MarkReach),
+                                  QSize(2 * MarkReach - 1, 2 * MarkReach - 1)));
     }
 
     painter.setPen(QColor(Lime));

@@ -163,6 +163,8 @@ void MainWindow::layOut() {
     m_banner->setBitmapList(m_bannerPictures);
     m_banner->setBitmapIndex(1);
     m_banner->setGeometry(0, 0, width(), 97);
+    // A link to the maker's site, named by it for a screen reader.
+    m_banner->setAccessibleName(QString::fromLatin1(maker::SiteName));
 }
 
 void MainWindow::bindEvents() {
