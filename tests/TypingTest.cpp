@@ -44,8 +44,10 @@ private:
     static constexpr int Limit = 5;
 
     void closeWhatIsOpen() {
+        // A window takes keys and clicks once it is active, and only then has the one under it
+        // lost the activation.
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible() || !modal->isActiveWindow())
             return;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
@@ -71,6 +73,11 @@ private:
         case CloseBy::Esc:
             QTest::keyPress(keys, Qt::Key_Escape);
             break;
+        }
+        // The box closes on the press; its release goes to whatever has the focus then.
+        if (box->isVisible()) {
+            QTest::qFail("the error box stayed open after the key's press", __FILE__, __LINE__);
+            box->reject();
         }
         QApplication::setActiveWindow(m_under);
     }
@@ -131,7 +138,14 @@ private:
         return all;
     }
 
-    static QWidget* focused() { return QApplication::focusWidget(); }
+    // Where the keyboard's events go. Without a focus widget the row fails, and the keys go to
+    // the window rather than ending the whole program.
+    QWidget* focused() const {
+        if (QWidget* widget = QApplication::focusWidget())
+            return widget;
+        QTest::qFail("no widget has the focus", __FILE__, __LINE__);
+        return form.get();
+    }
 
     // Tab moves the focus on its press; its release reaches the field that has the focus then.
     void tab() {
@@ -149,7 +163,7 @@ private:
     // held key does, its release coming after the repeats; "k" is the keypad's decimal key,
     // `keypad` the key that the layout puts there.
     void type(const QString& keys, Qt::Key keypad = Qt::Key_Period) {
-        const auto release = [keypad](const QChar key) {
+        const auto release = [this, keypad](const QChar key) {
             if (key == u'k')
                 QTest::keyRelease(focused(), keypad, Qt::KeypadModifier);
             else if (!key.isNull())
