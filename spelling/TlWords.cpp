@@ -1,5 +1,6 @@
 #include "spelling/TlWords.h"
 
+#include "core/SignificantDigits.h"
 #include "core/WholeNumber.h"
 
 #include "spelling/Word.h"
@@ -9,8 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 
 namespace tutarix {
@@ -58,17 +57,12 @@ void putWhole(Groups& groups, std::uint64_t n) {
         groups[--k] = static_cast<unsigned>(n % 1000);
 }
 
-// The whole number of 18 significant decimal digits, rounded correctly by glibc, then rounded
-// half up at the first digit after the decimal point. False when it needs more than 24 digits.
+// The whole number of 18 significant decimal digits, correctly rounded, then rounded half up at
+// the first digit after the decimal point. False when it needs more than 24 digits.
 bool putRoundedDecimal(Groups& groups, Amount magnitude) {
-    // "d.ddddddddddddddddde+X"
-    char text[48];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);
-    char significant[18];
-    significant[0] = text[0];
-    for (int i = 1; i < 18; ++i)
-        significant[i] = text[i + 1];
-    const int exponent = static_cast<int>(std::strtol(text + 20, nullptr, 10));
+    const SignificantDigits rounded(magnitude);
+    const auto& significant = rounded.digits;
+    const int exponent = rounded.exponent;
 
     if (exponent >= WorkingDigits)
         return false;
@@ -82,8 +76,9 @@ bool putRoundedDecimal(Groups& groups, Amount magnitude) {
         const int length = exponent + 1;
         const int first = WorkingDigits - length;
         for (int i = 0; i < length; ++i)
-            digits[first + i] = i < 18 ? significant[i] : '0';
-        if (length < 18 && significant[length] >= '5') {
+            digits[first + i] = i < SignificantDigits::Count ? significant[i] : '0';
+        if (length < SignificantDigits::Count && significant[length] >= '5') {
+            // The zeros ahead of an integer part this short stop the carry.
             int i = WorkingDigits - 1;
             for (; digits[i] == '9'; --i)
                 digits[i] = '0';

@@ -6,9 +6,9 @@
 #include "spelling/WordBuffer.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace tutarix {
 
@@ -87,10 +87,13 @@ int kurusCount(Amount fraction) {
     return static_cast<int>(nearestWhole(fraction * 100));
 }
 
+// The message quotes the amount as "%.18Lg" would in the C locale, whatever the process locale.
 [[noreturn]] void throwOutOfRange(Amount x) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.18Lg", x);
-    throw ConversionError("'" + std::string(text) + "' is beyond the range of the YTL words");
+    const char* const end =
+        std::to_chars(text, text + sizeof text, x, std::chars_format::general, 18).ptr;
+    throw ConversionError("'" + std::string(text, static_cast<std::size_t>(end - text)) +
+                          "' is beyond the range of the YTL words");
 }
 
 } // namespace
