@@ -1,6 +1,7 @@
 #include "core/AmountText.h"
 
 #include "core/ConversionError.h"
+#include "core/SeparatorScanner.h"
 #include "core/SignificantDigits.h"
 
 #include <algorithm>
@@ -181,16 +182,7 @@ Amount ReadAmount(std::string_view text, const Separators& s) {
         plainBegin = heap.data();
     }
 
-    char* plainEnd = plainBegin;
-    const std::string_view thousands = s.thousands;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!thousands.empty() && text[i] == thousands.front() &&
-            text.substr(i).starts_with(thousands)) {
-            i += thousands.size();
-        } else {
-            *plainEnd++ = text[i++];
-        }
-    }
+    char* const plainEnd = SeparatorScanner(s.thousands).copyWithout(text, plainBegin);
     const std::string_view plain(plainBegin, static_cast<std::size_t>(plainEnd - plainBegin));
     if (plain.empty() || plain == "-")
         return 0;
