@@ -3,6 +3,7 @@
 #include "core/SignificantDigits.h"
 #include "core/WholeNumber.h"
 
+#include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
 #include "spelling/WordBuffer.h"
 
@@ -48,7 +49,6 @@ constexpr Word TooLarge = "\xC7ok B\xFCy\xFCk TL";
 // down to the ones, which is all that the words are built from.
 constexpr int WorkingDigits = 24;
 constexpr std::size_t GroupCount = WorkingDigits / 3;
-constexpr std::size_t ThousandsGroup = 6;
 
 using Groups = std::array<unsigned, GroupCount>;
 
@@ -121,7 +121,7 @@ std::string TlAmountToWords(Amount x) {
     WordBuffer out;
     for (std::size_t k = 0; k < GroupCount; ++k) {
         const unsigned group = groups[k];
-        if (k == ThousandsGroup && group == 1) {
+        if (SaysScaleWordAlone(group, GroupCount - 1 - k)) {
             out.append(TlScaleWords[k]);
         } else if (group != 0) {
             out.append(TlGroupWords[group]);

@@ -2,6 +2,7 @@
 
 #include "core/ConversionError.h"
 #include "core/WholeNumber.h"
+#include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
 #include "spelling/WordBuffer.h"
 
@@ -72,8 +73,8 @@ void appendWhole(WordBuffer& out, std::uint64_t n) {
     }
     for (int c = top; c >= 0; --c) {
         const int d = groups[c];
-        if (d == 1 && c == 1) {
-            out.append(ScaleWords[1]);
+        if (SaysScaleWordAlone(d, c)) {
+            out.append(ScaleWords[c]);
         } else if (d != 0) {
             appendGroup(out, d);
             out.append(ScaleWords[c]);
