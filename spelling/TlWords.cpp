@@ -3,6 +3,7 @@
 #include "core/SignificantDigits.h"
 #include "core/WholeNumber.h"
 
+#include "spelling/CheckedIndex.h"
 #include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
 #include "spelling/WordBuffer.h"
@@ -54,7 +55,7 @@ using Groups = std::array<unsigned, GroupCount>;
 
 void putWhole(Groups& groups, std::uint64_t n) {
     for (std::size_t k = GroupCount; n != 0; n /= 1000)
-        groups[--k] = static_cast<unsigned>(n % 1000);
+        groups[CheckedIndex(--k, GroupCount, "TL group place")] = static_cast<unsigned>(n % 1000);
 }
 
 // The whole number of 18 significant decimal digits, correctly rounded, then rounded half up at
@@ -124,7 +125,7 @@ std::string TlAmountToWords(Amount x) {
         if (SaysScaleWordAlone(group, GroupCount - 1 - k)) {
             out.append(TlScaleWords[k]);
         } else if (group != 0) {
-            out.append(TlGroupWords[group]);
+            out.append(TlGroupWords[CheckedIndex(group, TlGroupWords.size(), "TL group")]);
             out.append(TlScaleWords[k]);
         }
     }

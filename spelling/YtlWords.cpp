@@ -2,6 +2,7 @@
 
 #include "core/ConversionError.h"
 #include "core/WholeNumber.h"
+#include "spelling/CheckedIndex.h"
 #include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
 #include "spelling/WordBuffer.h"
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace tutarix {
 
@@ -60,16 +62,18 @@ constexpr auto GroupWords = [] {
     return table;
 }();
 
+// A negative group wraps around to beyond the table.
 void appendGroup(WordBuffer& out, int n) {
-    out.append(GroupWords[static_cast<std::size_t>(n)]);
+    out.append(
+        GroupWords[CheckedIndex(static_cast<std::uint64_t>(n), GroupWords.size(), "YTL group")]);
 }
 
 void appendWhole(WordBuffer& out, std::uint64_t n) {
-    int groups[6] = {};
+    int groups[std::size(ScaleWords)] = {};
     int top = 0;
-    for (int c = 0; n != 0; ++c, n /= 1000) {
-        groups[c] = static_cast<int>(n % 1000);
-        top = c;
+    for (std::size_t c = 0; n != 0; ++c, n /= 1000) {
+        groups[CheckedIndex(c, std::size(groups), "YTL group place")] = static_cast<int>(n % 1000);
+        top = static_cast<int>(c);
     }
     for (int c = top; c >= 0; --c) {
         const int d = groups[c];
@@ -83,9 +87,9 @@ void appendWhole(WordBuffer& out, std::uint64_t n) {
 }
 
 // The hundredfold of the fraction is rounded in the Amount's precision first, and the whole
-// number nearest to it is taken with a tie going to the even count.
+// number nearest to it is taken with a tie going to the even count; 0.996 counts 100.
 int kurusCount(Amount fraction) {
-    return static_cast<int>(nearestWhole(fraction * 100));
+    return static_cast<int>(CheckedIndex(nearestWhole(fraction * 100), 101, "kurus count"));
 }
 
 // The message quotes the amount as "%.18Lg" would in the C locale, whatever the process locale.
