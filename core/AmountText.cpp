@@ -1,10 +1,11 @@
 #include "core/AmountText.h"
 
 #include "core/ConversionError.h"
+#include "core/SeparatorScanner.h"
+#include "core/SignificantDigits.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -19,7 +20,6 @@ namespace {
 // 18 in a field of free decimals, 14 in a field of two decimals.
 constexpr int FreeDecimalsExponentLimit = 18;
 constexpr int TwoDecimalsExponentLimit = 14;
-constexpr int SignificantDigits = 18;
 constexpr int ExponentFormDigits = 15;
 constexpr int FreeDecimalsTotalDigits = 15;
 constexpr int FreeDecimalsMaxPlaces = 14;
@@ -27,7 +27,7 @@ constexpr int FreeDecimalsMaxPlaces = 14;
 // A non-negative decimal number d0.d1d2... x 10^exponent, without trailing zeros; no digits
 // means zero.
 struct Decimal {
-    std::array<char, SignificantDigits> digits{};
+    std::array<char, SignificantDigits::Count> digits{};
     int count = 0;
     int exponent = 0;
 
@@ -75,19 +75,10 @@ Decimal toDecimal(Amount magnitude) {
     Decimal d;
     if (magnitude == 0)
         return d;
-    // "d.ddddddddddddddddde+X"
-    char text[48];
-    const auto end = std::to_chars(text, text + sizeof text, magnitude,
-                                   std::chars_format::scientific, SignificantDigits - 1)
-                         .ptr;
-    d.digits[0] = text[0];
-    for (int i = 1; i < SignificantDigits; ++i)
-        d.digits[i] = text[i + 1];
-    d.count = SignificantDigits;
-    const char* exponent = text + SignificantDigits + 2;
-    if (*exponent == '+')
-        ++exponent;
-    std::from_chars(exponent, end, d.exponent);
+    const SignificantDigits significant(magnitude);
+    d.digits = significant.digits;
+    d.count = SignificantDigits::Count;
+    d.exponent = significant.exponent;
     d.dropTrailingZeros();
     return d;
 }
@@ -203,16 +194,7 @@ Amount ReadAmount(std::string_view text, const Separators& s) {
         plainBegin = heap.data();
     }
 
-    char* plainEnd = plainBegin;
-    const std::string_view thousands = s.thousands;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!thousands.empty() && text[i] == thousands.front() &&
-            text.substr(i).starts_with(thousands)) {
-            i += thousands.size();
-        } else {
-            *plainEnd++ = text[i++];
-        }
-    }
+    char* const plainEnd = SeparatorScanner(s.thousands).copyWithout(text, plainBegin);
     const std::string_view plain(plainBegin, static_cast<std::size_t>(plainEnd - plainBegin));
     if (plain.empty() || plain == "-")
         return 0;
