@@ -13,15 +13,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isReadable(const std::string& text, const Separators& s) {
-    try {
-        ReadAmount(text, s);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
-}
-
 // The state with [from, to) replaced by `insert` and the caret right after it.
 EditState replaced(const EditState& state, std::size_t from, std::size_t to,
                    std::string_view insert) {
@@ -152,7 +143,7 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
             next.text.erase(after, 1);
         }
     }
-    if (!isReadable(next.text, s))
+    if (!IsReadable(next.text, s))
         return std::nullopt;
     return next;
 }
@@ -202,7 +193,7 @@ std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection d
         }
         next = replaced(state, from, to, "");
     }
-    if (!isReadable(next.text, s))
+    if (!IsReadable(next.text, s))
         return std::nullopt;
     return next;
 }
