@@ -13,6 +13,8 @@ packages=(
     # file, which CPack uses to find the programs) and lintian. lintian brings Perl and about a
     # hundred Perl modules, some 16 MB to download and 25 MB on disk.
     desktop-file-utils appstream dpkg-dev file lintian
+    # The receipt tests read the PDF's text and render its pages.
+    poppler-utils
 )
 
 # Further packages that a script needs for itself may be named on the command line.
