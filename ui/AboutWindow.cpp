@@ -2,6 +2,7 @@
 
 #include "ui/AnalogClock.h"
 #include "ui/Blotter.h"
+#include "ui/Colors.h"
 #include "ui/DialogFrame.h"
 #include "ui/FramedBox.h"
 #include "ui/GroupFrame.h"
@@ -17,8 +18,8 @@ namespace {
 
 void setLimeOnBlack(QWidget* widget) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    palette.setColor(QPalette::Window, QColor(colors::Black));
+    palette.setColor(QPalette::WindowText, QColor(colors::Lime));
     widget->setPalette(palette);
 }
 

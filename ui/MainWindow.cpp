@@ -6,6 +6,7 @@
 #include "ui/AppFonts.h"
 #include "ui/BitmapImage.h"
 #include "ui/BitmapList.h"
+#include "ui/Colors.h"
 #include "ui/DialogFrame.h"
 #include "ui/ErrorReporter.h"
 #include "ui/FramedBox.h"
@@ -32,11 +33,11 @@ namespace tutarix {
 
 namespace {
 
-constexpr QColor Navy(0, 0, 128);
-constexpr QColor Maroon(128, 0, 0);
-constexpr QColor Lime(0, 255, 0);
-constexpr QColor Black(0, 0, 0);
-constexpr QColor DarkGreen(0, 91, 0);
+const QColor Navy(colors::Navy);
+const QColor Maroon(colors::Maroon);
+const QColor Lime(colors::Lime);
+const QColor Black(colors::Black);
+const QColor DarkGreen(colors::DarkGreen);
 
 void setTextColors(QWidget* widget, const QColor& text, const QColor& background) {
     QPalette palette = widget->palette();
