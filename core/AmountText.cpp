@@ -1,13 +1,15 @@
 #include "core/AmountText.h"
 
 #include "core/ConversionError.h"
+#include "core/SeparatorScanner.h"
+#include "core/SignificantDigits.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -19,7 +21,6 @@ namespace {
 // 18 in a field of free decimals, 14 in a field of two decimals.
 constexpr int FreeDecimalsExponentLimit = 18;
 constexpr int TwoDecimalsExponentLimit = 14;
-constexpr int SignificantDigits = 18;
 constexpr int ExponentFormDigits = 15;
 constexpr int FreeDecimalsTotalDigits = 15;
 constexpr int FreeDecimalsMaxPlaces = 14;
@@ -27,7 +28,7 @@ constexpr int FreeDecimalsMaxPlaces = 14;
 // A non-negative decimal number d0.d1d2... x 10^exponent, without trailing zeros; no digits
 // means zero.
 struct Decimal {
-    std::array<char, SignificantDigits> digits{};
+    std::array<char, SignificantDigits::Count> digits{};
     int count = 0;
     int exponent = 0;
 
@@ -75,19 +76,10 @@ Decimal toDecimal(Amount magnitude) {
     Decimal d;
     if (magnitude == 0)
         return d;
-    // "d.ddddddddddddddddde+X"
-    char text[48];
-    const auto end = std::to_chars(text, text + sizeof text, magnitude,
-                                   std::chars_format::scientific, SignificantDigits - 1)
-                         .ptr;
-    d.digits[0] = text[0];
-    for (int i = 1; i < SignificantDigits; ++i)
-        d.digits[i] = text[i + 1];
-    d.count = SignificantDigits;
-    const char* exponent = text + SignificantDigits + 2;
-    if (*exponent == '+')
-        ++exponent;
-    std::from_chars(exponent, end, d.exponent);
+    const SignificantDigits significant(magnitude);
+    d.digits = significant.digits;
+    d.count = SignificantDigits::Count;
+    d.exponent = significant.exponent;
     d.dropTrailingZeros();
     return d;
 }
@@ -191,40 +183,75 @@ std::string FormatAmount(Amount x, Decimals decimals, const Separators& s, Notat
                                      : freeDecimals(exact, negative, s, notation);
 }
 
-Amount ReadAmount(std::string_view text, const Separators& s) {
-    // The text less its thousands separators, then after it the same number in the shape that
-    // strtold reads, at most two characters longer with its end mark. A reading runs several
-    // times for every keystroke: both stay on the stack for any amount a field can show.
-    std::array<char, 128> stack;
-    std::string heap;
-    char* plainBegin = stack.data();
-    if (2 * text.size() + 2 > stack.size()) {
-        heap.resize(2 * text.size() + 2);
-        plainBegin = heap.data();
+namespace {
+
+// An amount text checked for its shape and written in the shape that strtold reads, with the
+// decimal exponent of its leading digit: the value lies in [10^magnitude, 10^(magnitude + 1)).
+class ParsedAmount {
+public:
+    // Throws ConversionError for a text of any other shape.
+    ParsedAmount(std::string_view text, const Separators& s);
+
+    bool isZero() const { return m_zero; }
+    long magnitude() const { return m_magnitude; }
+    std::string_view plain() const { return m_plain; }
+
+    // Beyond the range only an overflow fails: below the smallest normal amount strtold rounds
+    // correctly into the subnormals or zero.
+    Amount value() const {
+        const Amount value = readCForm(m_cForm);
+        if (std::isinf(value))
+            throwNotANumber(m_plain);
+        return value;
     }
 
-    char* plainEnd = plainBegin;
-    const std::string_view thousands = s.thousands;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!thousands.empty() && text[i] == thousands.front() &&
-            text.substr(i).starts_with(thousands)) {
-            i += thousands.size();
-        } else {
-            *plainEnd++ = text[i++];
-        }
+private:
+    // The text less its thousands separators, then after it the same number in the C form, at
+    // most two characters longer with its end mark. A reading runs several times for every
+    // keystroke: both stay on the stack for any amount a field can show.
+    std::array<char, 128> m_stack;
+    std::string m_heap;
+    std::string_view m_plain;
+    const char* m_cForm = nullptr;
+    bool m_zero = true;
+    long m_magnitude = 0;
+};
+
+ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
+    char* plainBegin = m_stack.data();
+    if (2 * text.size() + 2 > m_stack.size()) {
+        m_heap.resize(2 * text.size() + 2);
+        plainBegin = m_heap.data();
     }
+    char* const plainEnd = SeparatorScanner(s.thousands).copyWithout(text, plainBegin);
     const std::string_view plain(plainBegin, static_cast<std::size_t>(plainEnd - plainBegin));
-    if (plain.empty() || plain == "-")
-        return 0;
+    m_plain = plain;
+    m_cForm = plainEnd;
+    if (plain.empty() || plain == "-") {
+        *plainEnd = '0';
+        plainEnd[1] = '\0';
+        return;
+    }
 
     // [-]digits[.digits][e[-]digits]
-    char* const cBegin = plainEnd;
-    char* c = cBegin;
+    char* c = plainEnd;
     std::size_t i = 0;
-    const auto digitsFrom = [&](std::size_t& at) {
+    // Where the first digit other than 0 stands, counted in decimal places from the point.
+    long leading = 0;
+    enum class Part { Integer, Fraction, Exponent };
+    const auto digitsFrom = [&](std::size_t& at, Part part) {
         const std::size_t start = at;
-        while (at < plain.size() && plain[at] >= '0' && plain[at] <= '9')
+        while (at < plain.size() && plain[at] >= '0' && plain[at] <= '9') {
+            if (part != Part::Exponent) {
+                if (m_zero && plain[at] != '0') {
+                    m_zero = false;
+                    leading = part == Part::Fraction ? -static_cast<long>(at - start + 1) : 0;
+                } else if (!m_zero && part == Part::Integer) {
+                    ++leading;
+                }
+            }
             *c++ = plain[at++];
+        }
         return at - start;
     };
     if (plain[i] == '-' || plain[i] == '+') {
@@ -232,35 +259,64 @@ Amount ReadAmount(std::string_view text, const Separators& s) {
             *c++ = '-';
         ++i;
     }
-    std::size_t mantissaDigits = digitsFrom(i);
+    std::size_t mantissaDigits = digitsFrom(i, Part::Integer);
     if (plain.substr(i).starts_with(s.decimal)) {
         *c++ = '.';
         i += s.decimal.size();
-        mantissaDigits += digitsFrom(i);
+        mantissaDigits += digitsFrom(i, Part::Fraction);
     }
     if (mantissaDigits == 0)
         throwNotANumber(plain);
+    long exponent = 0;
     if (i < plain.size() && (plain[i] == 'E' || plain[i] == 'e')) {
         *c++ = 'e';
         ++i;
+        bool negative = false;
         if (i < plain.size() && (plain[i] == '-' || plain[i] == '+')) {
-            if (plain[i] == '-')
+            negative = plain[i] == '-';
+            if (negative)
                 *c++ = '-';
             ++i;
         }
-        if (digitsFrom(i) == 0)
+        const std::size_t digitsStart = i;
+        if (digitsFrom(i, Part::Exponent) == 0)
             *c++ = '0';
+        // The exponent's own digits, saturated far beyond any amount.
+        constexpr long Saturated = 1000000000L;
+        for (std::size_t k = digitsStart; k < i && exponent < Saturated; ++k)
+            exponent = exponent * 10 + (plain[k] - '0');
+        if (negative)
+            exponent = -exponent;
     }
     if (i != plain.size())
         throwNotANumber(plain);
     *c = '\0';
+    m_magnitude = leading + exponent;
+}
 
-    // Beyond the range only an overflow fails: below the smallest normal amount strtold rounds
-    // correctly into the subnormals or zero.
-    const Amount value = readCForm(cBegin);
-    if (std::isinf(value))
-        throwNotANumber(plain);
-    return value;
+// The largest amount is about 1.19E4932.
+constexpr long LargestMagnitude = std::numeric_limits<Amount>::max_exponent10;
+
+} // namespace
+
+Amount ReadAmount(std::string_view text, const Separators& s) {
+    const ParsedAmount parsed(text, s);
+    return parsed.value();
+}
+
+bool IsReadable(std::string_view text, const Separators& s) {
+    try {
+        const ParsedAmount parsed(text, s);
+        // Only an amount near the largest needs reading to tell whether it overflows.
+        if (parsed.isZero() || parsed.magnitude() < LargestMagnitude)
+            return true;
+        if (parsed.magnitude() > LargestMagnitude)
+            return false;
+        parsed.value();
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
 }
 
 } // namespace tutarix

@@ -33,4 +33,7 @@ std::string FormatAmount(Amount x, Decimals decimals, const Separators& s,
 // other shape and for values beyond the Amount's range.
 Amount ReadAmount(std::string_view text, const Separators& s);
 
+// Whether ReadAmount reads the text; without reading it where its shape and size tell.
+bool IsReadable(std::string_view text, const Separators& s);
+
 } // namespace tutarix

@@ -1,6 +1,7 @@
 #include "core/FieldEditing.h"
 
 #include "core/ConversionError.h"
+#include "core/SeparatorScanner.h"
 
 namespace tutarix {
 
@@ -10,15 +11,6 @@ constexpr int FixedDecimals = 2;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool isReadable(const std::string& text, const Separators& s) {
-    try {
-        ReadAmount(text, s);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
 }
 
 // The state with [from, to) replaced by `insert` and the caret right after it.
@@ -151,7 +143,7 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
             next.text.erase(after, 1);
         }
     }
-    if (!isReadable(next.text, s))
+    if (!IsReadable(next.text, s))
         return std::nullopt;
     return next;
 }
@@ -165,59 +157,51 @@ std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection d
         const std::string_view text = state.text;
         std::size_t from = state.caret;
         std::size_t to = state.caret;
+        const SeparatorScanner thousands(s.thousands);
+        const SeparatorScanner separators[] = {thousands, SeparatorScanner(s.decimal)};
         // One step over a separator of one or more bytes, or over one byte.
         const auto stepBack = [&](std::size_t at) {
-            for (const std::string& sep : {s.thousands, s.decimal}) {
-                if (!sep.empty() && at >= sep.size() &&
-                    text.substr(at - sep.size(), sep.size()) == sep)
+            for (const SeparatorScanner& sep : separators) {
+                if (sep.endsAt(text, at))
                     return at - sep.size();
             }
             return at - 1;
         };
         const auto stepForward = [&](std::size_t at) {
-            for (const std::string& sep : {s.thousands, s.decimal}) {
-                if (!sep.empty() && text.substr(at).starts_with(sep))
+            for (const SeparatorScanner& sep : separators) {
+                if (sep.startsAt(text, at))
                     return at + sep.size();
             }
             return at + 1;
         };
-        const auto isThousandsBefore = [&](std::size_t at) {
-            return !s.thousands.empty() && at >= s.thousands.size() &&
-                   text.substr(at - s.thousands.size(), s.thousands.size()) == s.thousands;
-        };
         if (direction == EraseDirection::Forward) {
             if (to >= text.size())
                 return state;
-            if (text.substr(to).starts_with(s.thousands) && !s.thousands.empty())
-                from = to = to + s.thousands.size();
+            if (thousands.startsAt(text, to))
+                from = to = to + thousands.size();
             if (to >= text.size())
                 return state;
             to = stepForward(to);
         } else {
             if (from == 0)
                 return state;
-            if (isThousandsBefore(from))
-                from = to = from - s.thousands.size();
+            if (thousands.endsAt(text, from))
+                from = to = from - thousands.size();
             if (from == 0)
                 return state;
             from = stepBack(from);
         }
         next = replaced(state, from, to, "");
     }
-    if (!isReadable(next.text, s))
+    if (!IsReadable(next.text, s))
         return std::nullopt;
     return next;
 }
 
 std::string WithoutThousands(std::string_view text, const Separators& s) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!s.thousands.empty() && text.substr(i).starts_with(s.thousands)) {
-            i += s.thousands.size();
-        } else {
-            out += text[i++];
-        }
-    }
+    std::string out(text.size(), '\0');
+    const char* const end = SeparatorScanner(s.thousands).copyWithout(text, out.data());
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 

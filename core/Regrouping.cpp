@@ -1,6 +1,7 @@
 #include "core/Regrouping.h"
 
 #include "core/FieldEditing.h"
+#include "core/SeparatorScanner.h"
 
 namespace tutarix {
 
@@ -17,10 +18,9 @@ struct SeparatorCount {
 
 SeparatorCount countSeparators(std::string_view text, std::string_view thousands) {
     SeparatorCount result;
-    if (thousands.empty())
-        return result;
-    for (std::size_t at = text.find(thousands); at != std::string_view::npos;
-         at = text.find(thousands, at + thousands.size())) {
+    const SeparatorScanner scanner(thousands);
+    for (std::size_t at = scanner.next(text, 0); at != std::string_view::npos;
+         at = scanner.next(text, at + scanner.size())) {
         if (result.count++ == 0)
             result.first = at;
     }

@@ -14,7 +14,7 @@ runs=${BENCH_RUNS:-20}
 bash scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target \
-    tutarix speller_bench amount_text_bench keystroke_bench bare_window startup_probe
+    tutarix speller_bench amount_text_bench keystroke_bench paste_bench bare_window startup_probe
 
 bin=$PWD/build/bench
 out=$(mktemp -d)
@@ -46,6 +46,7 @@ micro() {
 micro speller_bench
 micro amount_text_bench
 micro keystroke_bench
+micro paste_bench
 
 # One X server for all the starts, with no window manager: each program maps its window on the
 # root window, where the probe sees it at once. The medians of the starts are taken. Both run in
@@ -64,7 +65,8 @@ DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb LANG=tr_TR.UTF-8 \
            print name "StartupMs", $3; print name "PeakMiB", $4 }' >>"$out/figures"
 
 # Each row: Tutarix's figure, the yardstick's, their ratio and the target, "min" being at least
-# that many times faster and "max" at most that many times the yardstick's cost.
+# that many times faster and "max" at most that many times the yardstick's cost. A "limit" row
+# has no yardstick: its figure is held to an absolute target, in its unit.
 awk -v runs="$runs" -v repetitions="$repetitions" '
     { v[$1] = $2 }
     function row(what, ours, theirs, unit, scale, target, kind,    a, b, r, ok, shown, wanted) {
@@ -86,6 +88,18 @@ awk -v runs="$runs" -v repetitions="$repetitions" '
             missed = 1
         printf "%-32s %9.2f %-3s %9.2f %-3s %13s  %-14s %s\n", what, a, unit, b, unit, shown, wanted, ok ? "met" : "MISSED"
     }
+    function limit(what, ours, unit, scale, target,    a, ok) {
+        if (!(ours in v)) {
+            printf "%-32s  figures missing\n", what
+            missed = 1
+            return
+        }
+        a = v[ours] / scale
+        ok = a <= target
+        if (!ok)
+            missed = 1
+        printf "%-32s %9.2f %-3s %13s %13s  %-14s %s\n", what, a, unit, "-", "-", sprintf("<= %g %s", target, unit), ok ? "met" : "MISSED"
+    }
     END {
         printf "\n%-32s %13s %13s %13s  %-14s\n", "Tutarix against", "Tutarix", "yardstick", "ratio", "target"
         row("TL speller / ICU spell-out", "BM_TlAmountToWords", "BM_IcuSpelloutTl", "ns", 1, 10, "min")
@@ -93,10 +107,17 @@ awk -v runs="$runs" -v repetitions="$repetitions" '
         row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 2, "max")
         row("ReadAmount / strtold", "BM_ReadAmount", "BM_Strtold", "ns", 1, 2, "max")
         row("Keystroke: MainWindow / QLineEdit", "BM_MainWindowKeystroke", "BM_QLineEditKeystroke", "us", 1000, 5, "max")
+        limit("Paste 10,000 digits: MainWindow", "BM_MainWindowPaste/10000", "ms", 1e6, 100)
+        limit("Paste 40,000 digits: MainWindow", "BM_MainWindowPaste/40000", "ms", 1e6, 100)
+        limit("Paste 100,000 digits: MainWindow", "BM_MainWindowPaste/100000", "ms", 1e6, 100)
+        limit("Paste 10,000 digits: Calculator", "BM_CalculatorPaste/10000", "ms", 1e6, 100)
+        limit("Paste 40,000 digits: Calculator", "BM_CalculatorPaste/40000", "ms", 1e6, 100)
+        limit("Paste 100,000 digits: Calculator", "BM_CalculatorPaste/100000", "ms", 1e6, 100)
         row("Start-up / bare window", "TutarixStartupMs", "BareWindowStartupMs", "ms", 1, 1.3, "max")
         row("Peak memory / bare window", "TutarixPeakMiB", "BareWindowPeakMiB", "MiB", 1, 1.3, "max")
         printf "\nTimes: CPU time, the least of %d interleaved repetitions; a keystroke on the offscreen\n", repetitions
         printf "platform, windows shown with updates disabled (nothing painted), posted events delivered.\n"
+        printf "A paste: Ctrl+V of \"1\" and zeros over the selected YTL price, its state built untimed.\n"
         printf "Start-up: process start to the mapping of its window in Xvfb, median of %d interleaved\n", runs
         printf "starts; peak memory: VmHWM one second after the mapping, median of the same starts.\n"
         exit missed

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Tutarix need, and only those
-# that are missing, so that it can be run again at no cost.
+# Installs the Debian packages that building, running and testing Tutarix need, and the locales
+# that the tests switch to, and only those that are missing, so that it can be run again at no
+# cost.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,8 @@ packages=(
     # file, which CPack uses to find the programs) and lintian. lintian brings Perl and about a
     # hundred Perl modules, some 16 MB to download and 25 MB on disk.
     desktop-file-utils appstream dpkg-dev file lintian
+    # The locales below are generated from its definitions.
+    locales
 )
 
 # Further packages that a script needs for itself may be named on the command line.
@@ -25,16 +28,43 @@ for p in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
 else
     as_root=(sudo)
 fi
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}"
+fi
+
+# The tests spell and format amounts under these locales too, to show that nothing but the C
+# locale's rules reach the text: Pashto has a two-byte decimal point, Turkish a comma.
+locales=(tr_TR.UTF-8 ps_AF.UTF-8)
+
+# locale -a names "tr_TR.UTF-8" as "tr_TR.utf8".
+missing_locales=()
+for l in "${locales[@]}"; do
+    if ! locale -a 2>/dev/null | grep -qx "${l%%.*}.utf8"; then
+        missing_locales+=("$l")
+    fi
+done
+
+if [ ${#missing_locales[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Generating locales: ${missing_locales[*]}"
+# Listed in /etc/locale.gen, so that locale-gen keeps them when the locales package is
+# upgraded; Debian lists Pashto commented out and only under the name "ps_AF".
+for l in "${missing_locales[@]}"; do
+    if grep -qx "# $l UTF-8" /etc/locale.gen; then
+        "${as_root[@]}" sed -i "s/^# $l UTF-8\$/$l UTF-8/" /etc/locale.gen
+    elif ! grep -qx "$l UTF-8" /etc/locale.gen; then
+        echo "$l UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+done
+"${as_root[@]}" locale-gen --keep-existing >/dev/null

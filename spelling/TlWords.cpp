@@ -1,7 +1,10 @@
 #include "spelling/TlWords.h"
 
+#include "core/SignificantDigits.h"
 #include "core/WholeNumber.h"
 
+#include "spelling/CheckedIndex.h"
+#include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
 #include "spelling/WordBuffer.h"
 
@@ -9,8 +12,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 
 namespace tutarix {
@@ -49,26 +50,20 @@ constexpr Word TooLarge = "\xC7ok B\xFCy\xFCk TL";
 // down to the ones, which is all that the words are built from.
 constexpr int WorkingDigits = 24;
 constexpr std::size_t GroupCount = WorkingDigits / 3;
-constexpr std::size_t ThousandsGroup = 6;
 
 using Groups = std::array<unsigned, GroupCount>;
 
 void putWhole(Groups& groups, std::uint64_t n) {
     for (std::size_t k = GroupCount; n != 0; n /= 1000)
-        groups[--k] = static_cast<unsigned>(n % 1000);
+        groups[CheckedIndex(--k, GroupCount, "TL group place")] = static_cast<unsigned>(n % 1000);
 }
 
-// The whole number of 18 significant decimal digits, rounded correctly by glibc, then rounded
-// half up at the first digit after the decimal point. False when it needs more than 24 digits.
+// The whole number of 18 significant decimal digits, correctly rounded, then rounded half up at
+// the first digit after the decimal point. False when it needs more than 24 digits.
 bool putRoundedDecimal(Groups& groups, Amount magnitude) {
-    // "d.ddddddddddddddddde+X"
-    char text[48];
-    std::snprintf(text, sizeof text, "%.17Le", magnitude);
-    char significant[18];
-    significant[0] = text[0];
-    for (int i = 1; i < 18; ++i)
-        significant[i] = text[i + 1];
-    const int exponent = static_cast<int>(std::strtol(text + 20, nullptr, 10));
+    const SignificantDigits rounded(magnitude);
+    const auto& significant = rounded.digits;
+    const int exponent = rounded.exponent;
 
     if (exponent >= WorkingDigits)
         return false;
@@ -82,8 +77,9 @@ bool putRoundedDecimal(Groups& groups, Amount magnitude) {
         const int length = exponent + 1;
         const int first = WorkingDigits - length;
         for (int i = 0; i < length; ++i)
-            digits[first + i] = i < 18 ? significant[i] : '0';
-        if (length < 18 && significant[length] >= '5') {
+            digits[first + i] = i < SignificantDigits::Count ? significant[i] : '0';
+        if (length < SignificantDigits::Count && significant[length] >= '5') {
+            // The zeros ahead of an integer part this short stop the carry.
             int i = WorkingDigits - 1;
             for (; digits[i] == '9'; --i)
                 digits[i] = '0';
@@ -126,10 +122,10 @@ std::string TlAmountToWords(Amount x) {
     WordBuffer out;
     for (std::size_t k = 0; k < GroupCount; ++k) {
         const unsigned group = groups[k];
-        if (k == ThousandsGroup && group == 1) {
+        if (SaysScaleWordAlone(group, GroupCount - 1 - k)) {
             out.append(TlScaleWords[k]);
         } else if (group != 0) {
-            out.append(TlGroupWords[group]);
+            out.append(TlGroupWords[CheckedIndex(group, TlGroupWords.size(), "TL group")]);
             out.append(TlScaleWords[k]);
         }
     }

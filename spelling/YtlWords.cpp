@@ -2,13 +2,16 @@
 
 #include "core/ConversionError.h"
 #include "core/WholeNumber.h"
+#include "spelling/CheckedIndex.h"
+#include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
 #include "spelling/WordBuffer.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <iterator>
 
 namespace tutarix {
 
@@ -59,21 +62,23 @@ constexpr auto GroupWords = [] {
     return table;
 }();
 
+// A negative group wraps around to beyond the table.
 void appendGroup(WordBuffer& out, int n) {
-    out.append(GroupWords[static_cast<std::size_t>(n)]);
+    out.append(
+        GroupWords[CheckedIndex(static_cast<std::uint64_t>(n), GroupWords.size(), "YTL group")]);
 }
 
 void appendWhole(WordBuffer& out, std::uint64_t n) {
-    int groups[6] = {};
+    int groups[std::size(ScaleWords)] = {};
     int top = 0;
-    for (int c = 0; n != 0; ++c, n /= 1000) {
-        groups[c] = static_cast<int>(n % 1000);
-        top = c;
+    for (std::size_t c = 0; n != 0; ++c, n /= 1000) {
+        groups[CheckedIndex(c, std::size(groups), "YTL group place")] = static_cast<int>(n % 1000);
+        top = static_cast<int>(c);
     }
     for (int c = top; c >= 0; --c) {
         const int d = groups[c];
-        if (d == 1 && c == 1) {
-            out.append(ScaleWords[1]);
+        if (SaysScaleWordAlone(d, c)) {
+            out.append(ScaleWords[c]);
         } else if (d != 0) {
             appendGroup(out, d);
             out.append(ScaleWords[c]);
@@ -82,15 +87,18 @@ void appendWhole(WordBuffer& out, std::uint64_t n) {
 }
 
 // The hundredfold of the fraction is rounded in the Amount's precision first, and the whole
-// number nearest to it is taken with a tie going to the even count.
+// number nearest to it is taken with a tie going to the even count; 0.996 counts 100.
 int kurusCount(Amount fraction) {
-    return static_cast<int>(nearestWhole(fraction * 100));
+    return static_cast<int>(CheckedIndex(nearestWhole(fraction * 100), 101, "kurus count"));
 }
 
+// The message quotes the amount as "%.18Lg" would in the C locale, whatever the process locale.
 [[noreturn]] void throwOutOfRange(Amount x) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.18Lg", x);
-    throw ConversionError("'" + std::string(text) + "' is beyond the range of the YTL words");
+    const char* const end =
+        std::to_chars(text, text + sizeof text, x, std::chars_format::general, 18).ptr;
+    throw ConversionError("'" + std::string(text, static_cast<std::size_t>(end - text)) +
+                          "' is beyond the range of the YTL words");
 }
 
 } // namespace

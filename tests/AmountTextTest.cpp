@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,62 @@ TEST(ReadAmount, ReadsEnglishSeparators) {
 
 // Reading a display form back and formatting it again gives the same text, over amounts of every
 // size and both kinds of field.
+// IsReadable answers without reading where the size of the amount tells; it must agree with
+// ReadAmount everywhere, above all round the largest amount (about 1.19E4932).
+TEST(IsReadable, AgreesWithReadAmount) {
+    const auto reads = [](const std::string& text) {
+        try {
+            ReadAmount(text, Turkish);
+            return true;
+        } catch (const ConversionError&) {
+            return false;
+        }
+    };
+    std::vector<std::string> texts = {
+        "",
+        "-",
+        "0",
+        "0E99999",
+        "1E4931",
+        "9,99E4931",
+        "1E4932",
+        "1,1E4932",
+        "1,2E4932",
+        "1E4933",
+        "0,1E4933",
+        "0,12E4933",
+        "12E4931",
+        "119E4930",
+        "-1,2E4932",
+        "1E-99999",
+        "1E+4932",
+        "1E99999999999999999",
+        ",5",
+        "5,",
+        "1,2,3",
+        "E5",
+        "1E",
+        "1.234,5",
+        "0,00001E4937",
+        "1" + std::string(4932, '0'),
+        "2" + std::string(4932, '0'),
+        "1" + std::string(4933, '0'),
+        "0," + std::string(40, '0') + "1E4973",
+    };
+    std::mt19937 random(20261215);
+    const std::string alphabet = "0123456789012345678901234567890123456789,.-+Ee";
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (std::size_t k = random() % 12; k > 0; --k)
+            text += alphabet[random() % alphabet.size()];
+        if (random() % 3 == 0)
+            text += "E49" + std::to_string(random() % 100);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+        EXPECT_EQ(IsReadable(text, Turkish), reads(text)) << text;
+}
+
 TEST(AmountText, DisplayFormsReadBackToThemselves) {
     std::mt19937_64 random(1);
     std::uniform_int_distribution<int> exponent(-30, 30);

@@ -1,0 +1,440 @@
+#include "conversion/Calculator.h"
+#include "core/ConversionError.h"
+
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tutarix {
+namespace {
+
+const Separators Turkish{",", "."};
+const Separators English{".", ","};
+
+// The six fields in the order of their object names: TL price, YTL price, TL paid, YTL paid,
+// YTL balance, TL balance.
+using Texts = std::array<std::string, 6>;
+
+std::string beyondTheYtlWords(const char* amount) {
+    return std::string("'") + amount + "' is beyond the range of the YTL words";
+}
+
+// The main window's calculator driven as the window drives it: one field has the focus, Tab
+// moves it along the window's tab order, and an error that an event raises stands for the error
+// box, which takes the window's activation away and gives it back before the next key (or for a
+// report that shows no box).
+class Form {
+public:
+    explicit Form(const Separators& separators = Turkish)
+        : calculator(separators) {
+        // The window starts with the TL price selected; showing the window gives it the focus.
+        m_focus->selectAll();
+        m_focus->focusIn(FocusReason::ActiveWindow);
+    }
+
+    AmountFieldModel& field(Row row, Currency currency) { return calculator.field(row, currency); }
+    AmountFieldModel& focus() { return *m_focus; }
+
+    // Tab moves the focus on its press; its release reaches the field that has the focus then.
+    void tab() {
+        AmountFieldModel& next = *m_order[(indexOf(*m_focus) + 1) % m_order.size()];
+        m_focus->focusOut(FocusReason::Tab);
+        m_focus = &next;
+        m_focus->focusIn(FocusReason::Tab);
+        guarded([this] { m_focus->releaseKey(ReleasedKey::Other); });
+    }
+
+    void tabTo(Row row, Currency currency) {
+        while (m_focus != &field(row, currency))
+            tab();
+    }
+
+    // Keys pressed and released in turn in the focused field. "~" repeats the key before it as
+    // a held key does, its release coming after the repeats; "k" is the keypad's decimal key.
+    // Gives how many keys the field refused.
+    int type(std::string_view keys) {
+        int refused = 0;
+        bool held = false;
+        std::string last;
+        for (const char key : keys) {
+            if (key == '~') {
+                guarded([&] { refused += m_focus->typeText(last) ? 0 : 1; });
+                continue;
+            }
+            if (held)
+                release(ReleasedKey::Other);
+            last = std::string(1, key);
+            m_focus->pressKey();
+            held = true;
+            guarded([&] {
+                const bool accepted =
+                    key == 'k' ? m_focus->typeDecimalSeparator() : m_focus->typeText(last);
+                refused += accepted ? 0 : 1;
+            });
+        }
+        if (held)
+            release(ReleasedKey::Other);
+        return refused;
+    }
+
+    // Ctrl+V: both keys go down, the clipboard is typed, and both come up.
+    void paste(std::string_view clipboard) {
+        m_focus->pressKey();
+        m_focus->pressKey();
+        guarded([&] { m_focus->typeText(clipboard); });
+        release(ReleasedKey::Other);
+        release(ReleasedKey::Other);
+    }
+
+    void release(ReleasedKey key) {
+        guarded([&] { m_focus->releaseKey(key); });
+    }
+
+    // Another window (the About window, a box, another program) takes the activation and gives
+    // it back.
+    void activateElsewhereAndBack() {
+        m_focus->focusOut(FocusReason::ActiveWindow);
+        m_focus->focusIn(FocusReason::ActiveWindow);
+    }
+
+    Texts texts() {
+        return {
+            field(Row::Price, Currency::Tl).text(),    field(Row::Price, Currency::Ytl).text(),
+            field(Row::Paid, Currency::Tl).text(),     field(Row::Paid, Currency::Ytl).text(),
+            field(Row::Balance, Currency::Ytl).text(), field(Row::Balance, Currency::Tl).text()};
+    }
+
+    Calculator calculator;
+    // What the errors said, one entry each.
+    std::vector<std::string> errors;
+    // Whether an error shows as a box, which takes the window's activation while it is open.
+    bool errorsAreBoxes = true;
+
+private:
+    std::size_t indexOf(const AmountFieldModel& field) const {
+        std::size_t i = 0;
+        while (m_order[i] != &field)
+            ++i;
+        return i;
+    }
+
+    template <typename Work> void guarded(Work&& work) {
+        try {
+            work();
+        } catch (const ConversionError& error) {
+            errors.emplace_back(error.what());
+            if (errorsAreBoxes)
+                activateElsewhereAndBack();
+        }
+    }
+
+    const std::array<AmountFieldModel*, 6> m_order{&calculator.field(Row::Price, Currency::Tl),
+                                                   &calculator.field(Row::Price, Currency::Ytl),
+                                                   &calculator.field(Row::Paid, Currency::Tl),
+                                                   &calculator.field(Row::Paid, Currency::Ytl),
+                                                   &calculator.field(Row::Balance, Currency::Tl),
+                                                   &calculator.field(Row::Balance, Currency::Ytl)};
+    AmountFieldModel* m_focus = m_order[0];
+};
+
+template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char c : std::string_view(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+// The program rewrites the YTL field being typed in at every release; the caret stays on the
+// digit it was after, so that the next key lands where the user expects it.
+struct RewriteCase {
+    const char* name;
+    Row row;
+    const char* keys;
+    Texts texts;
+    // Where the caret stands at the end, in bytes: before the decimals or after the last one.
+    std::size_t caret;
+};
+
+class CaretThroughRewrites : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(CaretThroughRewrites, KeepsItsDigit) {
+    const RewriteCase& c = GetParam();
+    Form form;
+    form.tabTo(c.row, Currency::Ytl);
+    EXPECT_EQ(form.type(c.keys), 0);
+    EXPECT_EQ(form.texts(), c.texts);
+    EXPECT_EQ(form.focus().caret(), c.caret);
+    EXPECT_TRUE(form.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CaretThroughRewrites,
+    ::testing::Values(
+        RewriteCase{"price 15000",
+                    Row::Price,
+                    "15000",
+                    {"15.000.000.000", "15.000,00", "0", "0,00", "15.000,00", "15.000.000.000"},
+                    6},
+        RewriteCase{"price 1234,56",
+                    Row::Price,
+                    "1234,56",
+                    {"1.234.560.000", "1.234,56", "0", "0,00", "1.234,56", "1.234.560.000"},
+                    8},
+        RewriteCase{"price 6508,32",
+                    Row::Price,
+                    "6508,32",
+                    {"6.508.320.000", "6.508,32", "0", "0,00", "6.508,32", "6.508.320.000"},
+                    8},
+        RewriteCase{"paid 15000",
+                    Row::Paid,
+                    "15000",
+                    {"0", "0,00", "15.000.000.000", "15.000,00", "-15.000,00", "-15.000.000.000"},
+                    6},
+        RewriteCase{"paid 1234,56",
+                    Row::Paid,
+                    "1234,56",
+                    {"0", "0,00", "1.234.560.000", "1.234,56", "-1.234,56", "-1.234.560.000"},
+                    8},
+        RewriteCase{"paid 6508,32",
+                    Row::Paid,
+                    "6508,32",
+                    {"0", "0,00", "6.508.320.000", "6.508,32", "-6.508,32", "-6.508.320.000"},
+                    8},
+        // 1, then 5 held down: three repeats and one release.
+        RewriteCase{"price 1 then 5 held",
+                    Row::Price,
+                    "15~~~",
+                    {"15.555.000.000", "15.555,00", "0", "0,00", "15.555,00", "15.555.000.000"},
+                    6}),
+    caseName<RewriteCase>);
+
+// Another window taking the activation and giving it back leaves the field as it was: no
+// selection that the next key would replace, no tidying of what is typed.
+struct ActivationCase {
+    const char* name;
+    Row row;
+    Currency currency;
+    const char* before;
+    const char* after;
+    Texts texts;
+};
+
+class ActivationTest : public ::testing::TestWithParam<ActivationCase> {};
+
+TEST_P(ActivationTest, NeitherSelectsNorTidies) {
+    const ActivationCase& c = GetParam();
+    Form form;
+    if (c.row != Row::Price || c.currency != Currency::Tl)
+        form.tabTo(c.row, c.currency);
+    EXPECT_EQ(form.type(c.before), 0);
+    form.activateElsewhereAndBack();
+    EXPECT_FALSE(form.focus().hasSelection());
+    EXPECT_EQ(form.type(c.after), 0);
+    EXPECT_EQ(form.texts(), c.texts);
+    EXPECT_TRUE(form.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ActivationTest,
+    ::testing::Values(ActivationCase{"TL price",
+                                     Row::Price,
+                                     Currency::Tl,
+                                     "15",
+                                     "00",
+                                     {"1.500", "0,00", "0", "0,00", "0,00", "1.500"}},
+                      // Tidied, 1E1 would turn to 10 and the 2 would follow it.
+                      ActivationCase{"TL exponent",
+                                     Row::Price,
+                                     Currency::Tl,
+                                     "1E1",
+                                     "2",
+                                     {"1.000.000.000.000", "1.000.000,00", "0", "0,00",
+                                      "1.000.000,00", "1.000.000.000.000"}},
+                      ActivationCase{"YTL paid",
+                                     Row::Paid,
+                                     Currency::Ytl,
+                                     "15",
+                                     "00",
+                                     {"0", "0,00", "1.500.000.000", "1.500,00", "-1.500,00",
+                                      "-1.500.000.000"}}),
+    caseName<ActivationCase>);
+
+// The 25th seven takes the TL price beyond the YTL words: one error, and the release of that
+// seven, which the box took, converts nothing again.
+TEST(ErrorBoxes, AKeyThatFailsFailsOnce) {
+    Form form;
+    EXPECT_EQ(form.type(std::string(25, '7')), 0);
+    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("7.77777777777778e+18")});
+    // The release went to the box: the last seven is not grouped yet. The conversion stopped
+    // before the balance, which is still that of 24 sevens.
+    EXPECT_EQ(form.texts(), (Texts{"777.777.777.777.777.777.777.7777", "7,77777777777778E18", "0",
+                                   "0,00", "7,77777777777778E17", "7,77777777777778E23"}));
+}
+
+// The release of the Tab into the YTL price fails; the key that closes the box (Enter or Esc)
+// goes down in the box and comes up in the field, where it must not convert again.
+class KeyClosingTheBox : public ::testing::TestWithParam<ReleasedKey> {};
+
+TEST_P(KeyClosingTheBox, DoesNotBringItBack) {
+    Form form;
+    EXPECT_EQ(form.type("1E24"), 0);
+    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("1e+18")});
+    form.errors.clear();
+    form.tab();
+    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("1e+18")});
+    form.release(GetParam());
+    EXPECT_EQ(form.errors.size(), 1u);
+    EXPECT_EQ(&form.focus(), &form.field(Row::Price, Currency::Ytl));
+    EXPECT_EQ(form.texts(), (Texts{"1E24", "1E18", "0", "0,00", "0,00", "100"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeyClosingTheBox,
+                         ::testing::Values(ReleasedKey::Enter, ReleasedKey::Other),
+                         [](const ::testing::TestParamInfo<ReleasedKey>& info) {
+                             return info.param == ReleasedKey::Enter ? "Enter" : "Esc";
+                         });
+
+// Digits typed past the integer digits that the display form shows keep making the amount ten
+// times larger plus the digit: the field shows them plainly while it has the focus, and the
+// exponent form once it is left.
+struct LongCase {
+    const char* name;
+    Currency currency;
+    const char* keys;
+    Texts typed;
+    Texts left;
+};
+
+class PastTheDisplayedDigits : public ::testing::TestWithParam<LongCase> {};
+
+TEST_P(PastTheDisplayedDigits, KeepsTheAmount) {
+    const LongCase& c = GetParam();
+    Form form;
+    if (c.currency == Currency::Ytl)
+        form.tabTo(Row::Price, Currency::Ytl);
+    EXPECT_EQ(form.type(c.keys), 0);
+    EXPECT_EQ(form.texts(), c.typed);
+    form.tab();
+    EXPECT_EQ(form.texts(), c.left);
+    EXPECT_TRUE(form.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PastTheDisplayedDigits,
+    ::testing::Values(
+        LongCase{"TL 21 digits",
+                 Currency::Tl,
+                 "123456789012345678912",
+                 {"123.456.789.012.345.678.912", "1,23456789012346E14", "0", "0,00",
+                  "1,23456789012346E14", "1,23456789012346E20"},
+                 {"1,23456789012346E20", "1,23456789012346E14", "0", "0,00", "1,23456789012346E14",
+                  "1,23456789012346E20"}},
+        // The TL twin is written in its exponent form of 15 digits and read back: past 15
+        // digits the YTL field shows zeros for the digits that the TL amount does not hold.
+        LongCase{"YTL 17 digits",
+                 Currency::Ytl,
+                 "12345678901234567",
+                 {"1,23456789012346E22", "12.345.678.901.234.600,00", "0", "0,00",
+                  "1,23456789012346E16", "1,23456789012346E22"},
+                 {"1,23456789012346E22", "1,23456789012346E16", "0", "0,00", "1,23456789012346E16",
+                  "1,23456789012346E22"}}),
+    caseName<LongCase>);
+
+// The keypad's decimal key types the decimal separator of the field, whatever it is; the other
+// separator typed as a character is refused.
+struct KeypadCase {
+    const char* name;
+    Separators separators;
+    Row row;
+    Currency currency;
+    const char* keys;
+    int refused;
+    Texts texts;
+};
+
+class KeypadDecimalKey : public ::testing::TestWithParam<KeypadCase> {};
+
+TEST_P(KeypadDecimalKey, TypesTheDecimalSeparator) {
+    const KeypadCase& c = GetParam();
+    Form form(c.separators);
+    if (c.row != Row::Price || c.currency != Currency::Tl)
+        form.tabTo(c.row, c.currency);
+    EXPECT_EQ(form.type(c.keys), c.refused);
+    EXPECT_EQ(form.texts(), c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , KeypadDecimalKey,
+    ::testing::Values(KeypadCase{"Turkish TL",
+                                 Turkish,
+                                 Row::Price,
+                                 Currency::Tl,
+                                 "12k5",
+                                 0,
+                                 {"12,5", "0,00", "0", "0,00", "0,00", "12,5"}},
+                      KeypadCase{"Turkish YTL",
+                                 Turkish,
+                                 Row::Price,
+                                 Currency::Ytl,
+                                 "12k5",
+                                 0,
+                                 {"12.500.000", "12,50", "0", "0,00", "12,50", "12.500.000"}},
+                      KeypadCase{"English TL",
+                                 English,
+                                 Row::Paid,
+                                 Currency::Tl,
+                                 "12k5",
+                                 0,
+                                 {"0", "0.00", "12.5", "0.00", "0.00", "-12.5"}},
+                      KeypadCase{"English YTL",
+                                 English,
+                                 Row::Paid,
+                                 Currency::Ytl,
+                                 "1234k5",
+                                 0,
+                                 {"0", "0.00", "1,234,500,000", "1,234.50", "-1,234.50",
+                                  "-1,234,500,000"}},
+                      KeypadCase{"Turkish full stop refused",
+                                 Turkish,
+                                 Row::Price,
+                                 Currency::Tl,
+                                 "12.5",
+                                 1,
+                                 {"125", "0,00", "0", "0,00", "0,00", "125"}}),
+    caseName<KeypadCase>);
+
+// A paste of many digits into the YTL price: the digits that still read as an amount go in,
+// the rest are refused, and the release of V overflows the TL amount. The release of Ctrl does
+// so again where the report is no box; a box takes the activation, and the release with it.
+struct PasteCase {
+    const char* name;
+    std::size_t digits;
+    bool boxes;
+    std::size_t reports;
+};
+
+class LongPaste : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(LongPaste, TakesTheLargestAmountsDigits) {
+    const PasteCase& c = GetParam();
+    Form form;
+    form.errorsAreBoxes = c.boxes;
+    form.tabTo(Row::Price, Currency::Ytl);
+    form.paste("1" + std::string(c.digits - 1, '0'));
+    EXPECT_EQ(form.texts(),
+              (Texts{"0", "1" + std::string(4932, '0') + ",00", "0", "0,00", "0,00", "0"}));
+    EXPECT_EQ(form.errors, std::vector<std::string>(c.reports, "Floating point overflow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongPaste,
+                         ::testing::Values(PasteCase{"10000 digits", 10000, false, 2},
+                                           PasteCase{"100000 digits", 100000, false, 2},
+                                           PasteCase{"100000 digits, boxes", 100000, true, 1}),
+                         caseName<PasteCase>);
+
+} // namespace
+} // namespace tutarix
