@@ -17,41 +17,28 @@ WordsDecoder::WordsDecoder() {
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
         const QByteArray utf8 = QString(windows1254.decode(QByteArrayView(&byte, 1))).toUtf8();
-        Character& c = m_characters[static_cast<std::size_t>(b)];
-        if (utf8.size() > qsizetype(sizeof c.bytes)) {
+        if (utf8.size() > 3) {
             m_valid = false;
             return;
         }
-        std::copy(utf8.begin(), utf8.end(), c.bytes);
-        c.size = static_cast<unsigned char>(utf8.size());
-        if (b < 0x80 && (utf8.size() != 1 || utf8[0] != byte))
-            m_asciiKept = false;
+        std::array<char, 4> bytes{};
+        std::copy(utf8.begin(), utf8.end(), bytes.begin());
+        std::memcpy(&m_characters[static_cast<std::size_t>(b)], bytes.data(), bytes.size());
+        m_sizes[static_cast<std::size_t>(b)] = static_cast<unsigned char>(utf8.size());
     }
 }
 
 void WordsDecoder::appendUtf8(std::string& out, std::string_view words) const {
-    // Room for the longest form, then eight bytes at a time where all are ASCII (which the code
-    // page keeps as they are) and the table for the rest: a copy of a fixed size compiles to a
-    // single move, the end advancing by the character's own size.
+    // Room for the longest form, then for each byte four bytes stored at once and the end
+    // advanced by the character's size: no branch that the mix of ASCII and Turkish letters
+    // would make the processor guess wrong.
     const std::size_t at = out.size();
-    out.resize(at + 3 * words.size());
+    out.resize(at + 4 * words.size());
     char* to = out.data() + at;
-    const char* from = words.data();
-    const char* const end = from + words.size();
-    while (from != end) {
-        std::uint64_t eight = 0;
-        if (m_asciiKept && end - from >= 8) {
-            std::memcpy(&eight, from, 8);
-            if ((eight & 0x8080808080808080u) == 0) {
-                std::memcpy(to, from, 8);
-                to += 8;
-                from += 8;
-                continue;
-            }
-        }
-        const Character& c = m_characters[static_cast<unsigned char>(*from++)];
-        std::memcpy(to, c.bytes, sizeof c.bytes);
-        to += c.size;
+    for (const char byte : words) {
+        const auto b = static_cast<unsigned char>(byte);
+        std::memcpy(to, &m_characters[b], sizeof m_characters[b]);
+        to += m_sizes[b];
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,16 +19,11 @@ public:
     void appendUtf8(std::string& out, std::string_view words) const;
 
 private:
-    // The UTF-8 form of each byte: at most three bytes, as every character of the code page is
-    // in the Basic Multilingual Plane.
-    struct Character {
-        char bytes[3];
-        unsigned char size;
-    };
-    std::array<Character, 256> m_characters{};
+    // The UTF-8 form of each byte, padded to four bytes, and its size: at most three bytes, as
+    // every character of the code page is in the Basic Multilingual Plane.
+    std::array<std::uint32_t, 256> m_characters{};
+    std::array<unsigned char, 256> m_sizes{};
     bool m_valid = false;
-    // Whether every ASCII byte decodes to itself, as in every Windows code page.
-    bool m_asciiKept = true;
 };
 
 } // namespace tutarix

@@ -5,10 +5,12 @@
 //
 // The amounts are written to a file that is piped to `TUTARIX --words` in a Turkish locale; its
 // output is read back through a pipe and its lines counted. The command is timed from its start
-// to its end (wall clock: reading, converting, writing and its own start-up); the core loop reads
-// each amount, writes its TL and YTL display forms and spells both, in this process. Prints, of
-// the least time of each: "WordsCommandNs", "CoreLoopNs" (each a time an amount) and
-// "WordsCommandPerSecond", one "name value" a line.
+// to its end, reading, converting, writing and its own start-up; the core loop reads each amount,
+// writes its TL and YTL display forms and spells both, in this process. Both are timed in CPU
+// time, as the micro-benchmarks are: the rest of the machine only ever adds wall-clock time.
+// Prints, of the least time of each: "WordsCommandNs", "CoreLoopNs" (each a time an amount) and
+// "WordsCommandPerSecond", and the command's least wall-clock time as "WordsCommandWallNs", one
+// "name value" a line.
 
 #include "core/AmountText.h"
 #include "spelling/TlWords.h"
@@ -26,7 +28,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -75,8 +80,23 @@ std::string writeFile(const std::vector<std::string>& amounts) {
     return path;
 }
 
-// Runs the command with the file on its standard input; gives its time in seconds.
-double runCommand(const std::string& program, const std::string& input) {
+struct Times {
+    double cpu = 0;
+    double wall = 0;
+};
+
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Runs the command with the file on its standard input; gives its times in seconds.
+Times runCommand(const std::string& program, const std::string& input) {
     int out[2];
     if (pipe(out) != 0)
         fail("no pipe");
@@ -114,20 +134,23 @@ double runCommand(const std::string& program, const std::string& input) {
         lines += static_cast<std::size_t>(std::count(buffer.data(), buffer.data() + n, '\n'));
     }
     int status = 0;
-    waitpid(pid, &status, 0);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    Times times;
+    times.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    times.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     close(out[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail(program + " failed");
     if (lines != Amounts)
         fail(program + " wrote " + std::to_string(lines) + " lines");
-    return seconds;
+    return times;
 }
 
-// The bare core functions over the same texts; gives the time in seconds.
+// The bare core functions over the same texts; gives the CPU time in seconds.
 double runCoreLoop(const std::vector<std::string>& amounts) {
     std::size_t bytes = 0;
-    const Clock::time_point start = Clock::now();
+    const double start = processCpuSeconds();
     for (const std::string& text : amounts) {
         const Amount tl = tutarix::ReadAmount(text, Turkish);
         const Amount ytl = tl / tutarix::TlPerYtl;
@@ -136,10 +159,10 @@ double runCoreLoop(const std::vector<std::string>& amounts) {
         bytes += tutarix::TlAmountToWords(tl).size();
         bytes += tutarix::YtlAmountToWords(ytl).size();
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = processCpuSeconds() - start;
     if (bytes == 0)
         fail("the core loop wrote nothing");
-    return seconds;
+    return cpu;
 }
 
 } // namespace
@@ -158,15 +181,21 @@ int main(int argc, char** argv) {
     runCommand(program, input);
     runCoreLoop(amounts);
     double command = 1e300;
+    double wall = 1e300;
     double core = 1e300;
+    const auto runOnce = [&] {
+        const Times t = runCommand(program, input);
+        command = std::min(command, t.cpu);
+        wall = std::min(wall, t.wall);
+    };
     for (int i = 0; i < repetitions; ++i) {
         // The order turns each round, so that drifts of the machine touch both alike.
         if (i % 2 == 0) {
-            command = std::min(command, runCommand(program, input));
+            runOnce();
             core = std::min(core, runCoreLoop(amounts));
         } else {
             core = std::min(core, runCoreLoop(amounts));
-            command = std::min(command, runCommand(program, input));
+            runOnce();
         }
     }
     unlink(input.c_str());
@@ -174,5 +203,6 @@ int main(int argc, char** argv) {
     std::printf("WordsCommandNs %.1f\n", command / n * 1e9);
     std::printf("CoreLoopNs %.1f\n", core / n * 1e9);
     std::printf("WordsCommandPerSecond %.0f\n", n / command);
+    std::printf("WordsCommandWallNs %.1f\n", wall / n * 1e9);
     return 0;
 }
