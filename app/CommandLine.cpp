@@ -13,17 +13,13 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <io.h>
-#define STDIN_FILENO 0
-#define STDOUT_FILENO 1
-#else
-#include <unistd.h>
-#endif
-
 namespace tutarix {
 
 namespace {
+
+// The file descriptors of standard input and output, the same on every system.
+constexpr int StandardInput = 0;
+constexpr int StandardOutput = 1;
 
 int usageError(const QString& message) {
     std::fprintf(stderr, "tutarix: %s\nTry 'tutarix --help' for more information.\n",
@@ -40,10 +36,10 @@ int convertWords(const QCommandLineParser& parser, bool ytl, bool cLocale) {
     // The window's separators, or a plain decimal point with no grouping.
     const Separators separators =
         cLocale ? Separators{".", ""} : LocaleSeparators(QLocale::system());
-    WordsCommand command(ytl ? Currency::Ytl : Currency::Tl, separators, decoder, STDOUT_FILENO);
+    WordsCommand command(ytl ? Currency::Ytl : Currency::Tl, separators, decoder, StandardOutput);
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
-        return command.convertInput(STDIN_FILENO);
+        return command.convertInput(StandardInput);
     std::vector<std::string> amounts;
     for (const QString& argument : arguments)
         amounts.push_back(argument.toStdString());
