@@ -143,7 +143,9 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
         printf "A paste: Ctrl+V of \"1\" and zeros over the selected YTL price, its state built untimed.\n"
         printf "Words command: a million TL amounts piped through tutarix --words in a Turkish locale,\n"
         printf "process start to exit, against ReadAmount, FormatAmount x2 and both spellers over the\n"
-        printf "same texts in a loop; wall clock, the least of %d interleaved runs, a time an amount.\n", words_runs
+        printf "same texts in a loop; CPU time, the least of %d interleaved runs, a time an amount.\n", words_runs
+        if ("WordsCommandWallNs" in v)
+            printf "Its least wall-clock time: %.0f ns an amount (%.0f k/s).\n", v["WordsCommandWallNs"], 1e6 / v["WordsCommandWallNs"]
         printf "Start-up: process start to the mapping of its window in Xvfb, median of %d interleaved\n", runs
         printf "starts; peak memory: VmHWM one second after the mapping, median of the same starts.\n"
         exit missed
