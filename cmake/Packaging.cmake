@@ -19,6 +19,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps works out the libraries (Qt 6, the C++ run-time) from the program itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's layout is in pixels for these faces; the wider stand-ins would cut its text off.
-# Qt's own texts (the error box's button) in Turkish.
+# The receipt is set in Liberation Sans. Qt's own texts (the error box's button) in Turkish.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine, qt6-translations-l10n")
 include(CPack)

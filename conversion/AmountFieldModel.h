@@ -86,6 +86,9 @@ public:
     // the Tab whose press brought the focus here: a key pressed in an error box that closes on
     // that press does not convert again.
     void releaseKey(ReleasedKey key);
+    // A key pressed while the field had the focus ran a shortcut of the window instead: the
+    // keys held down for it (Ctrl) were the shortcut's, and their releases count for nothing.
+    void takeShortcut() { m_keysDown = 0; }
 
     // Tab, Backtab, a click or a program select the whole text; a change of the window's
     // activation (a box, the About window, another program) neither selects nor tidies, and a

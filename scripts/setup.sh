@@ -16,6 +16,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev file lintian
     # The locales below are generated from its definitions.
     locales
+    # The receipt tests read the PDF's text and render its pages.
+    poppler-utils
 )
 
 # Further packages that a script needs for itself may be named on the command line.

@@ -206,6 +206,29 @@ TEST(AmountFieldModel, FocusOutKeepsTheSelectionOnlyWhenTheWindowLosesIt) {
     }
 }
 
+// Ctrl held in the field, then a window shortcut: no release of the chord is the field's, so a
+// YTL field does not convert and a TL field does not regroup; the next key is the field's again.
+TEST(AmountFieldModel, TheKeysOfAShortcutReleaseNothing) {
+    TlField tl;
+    tl.field.focusIn(FocusReason::Mouse);
+    EXPECT_TRUE(tl.field.typeText("1500"));
+    int keyUps = 0;
+    tl.field.onKeyUp = [&](ReleasedKey) {
+        ++keyUps;
+    };
+    tl.field.pressKey();
+    tl.field.takeShortcut();
+    tl.field.releaseKey(ReleasedKey::Other);
+    tl.field.releaseKey(ReleasedKey::Other);
+    EXPECT_EQ(keyUps, 0);
+    EXPECT_EQ(tl.field.text(), "1500");
+
+    tl.field.pressKey();
+    tl.field.releaseKey(ReleasedKey::Other);
+    EXPECT_EQ(keyUps, 1);
+    EXPECT_EQ(tl.field.text(), "1.500");
+}
+
 TEST(AmountFieldModel, APasteStopsAtTheCharacterWhoseChangeHandlerThrows) {
     TlField tl;
     tl.field.onChange = [&] {

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace tutarix {
 
 namespace {
@@ -161,6 +163,15 @@ void AmountEdit::pasteFrom(QClipboard::Mode mode) {
     handle([this, mode] { typeText(QApplication::clipboard()->text(mode)); });
 }
 
+// Qt offers every key press to the shortcuts first; the press that a shortcut took never arrives.
+bool AmountEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride)
+        m_offeredKey = static_cast<QKeyEvent*>(event)->key();
+    else if (event->type() == QEvent::KeyPress)
+        m_offeredKey = 0;
+    return QLineEdit::event(event);
+}
+
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
     if (m_model && !event->isAutoRepeat())
         m_model->pressKey();
@@ -196,16 +207,22 @@ void AmountEdit::keyReleaseEvent(QKeyEvent* event) {
         QLineEdit::keyReleaseEvent(event);
         return;
     }
+    if (std::exchange(m_offeredKey, 0) != 0) {
+        handle([this] { m_model->takeShortcut(); });
+        return;
+    }
     handle([this, event] { m_model->releaseKey(releasedKey(event->key())); });
 }
 
 void AmountEdit::focusInEvent(QFocusEvent* event) {
+    m_offeredKey = 0;
     QLineEdit::focusInEvent(event);
     handle([this, event] { m_model->focusIn(focusReason(event->reason())); });
     m_selectingOnClick = event->reason() == Qt::MouseFocusReason;
 }
 
 void AmountEdit::focusOutEvent(QFocusEvent* event) {
+    m_offeredKey = 0;
     m_selectingOnClick = false;
     QLineEdit::focusOutEvent(event);
     handle([this, event] { m_model->focusOut(focusReason(event->reason())); });

@@ -36,6 +36,7 @@ signals:
     void refused();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -61,6 +62,9 @@ private:
     bool m_showing = false;
     // While a paste types its characters, the field is shown once at the end.
     bool m_batching = false;
+    // A key pressed here that was offered to the window's shortcuts and has not reached the
+    // field: when a release comes first, a shortcut took it.
+    int m_offeredKey = 0;
 };
 
 } // namespace tutarix

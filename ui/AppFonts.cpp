@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace tutarix {
 
@@ -16,6 +17,17 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false) {
     return font;
 }
 
+QString windowFamily = QStringLiteral("MS Sans Serif");
+
+// Wine's MS Sans Serif has bitmap strikes only, which Qt draws unscaled on a scaled screen, spaced
+// by scaled advances. Against it at 11 px (lines 13 px apart, capitals 9 px), Arial, here
+// Liberation Sans, comes nearest: lines 13 px apart, capitals 7.6 px, advances 0 to 5.5 % wider.
+// Wine's Tahoma is nearer in advances, but Qt takes its line from its 11 px bitmap strike: lines
+// 10 px apart, too close for the dots of İ and Ü. DejaVu Sans is 10 to 20 % wider.
+bool bitmapFaceDrawsAt(qreal devicePixelRatio) {
+    return qFuzzyCompare(devicePixelRatio, 1.0);
+}
+
 } // namespace
 
 void AppFonts::registerBundledFaces() {
@@ -28,10 +40,15 @@ void AppFonts::registerBundledFaces() {
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
+    // The highest ratio of the screens at start-up, so one scaled screen is enough for the outline
+    // face, which draws well at 1 too. A window moved to a screen attached later at another scale
+    // keeps this choice.
+    windowFamily = bitmapFaceDrawsAt(qGuiApp->devicePixelRatio()) ? QStringLiteral("MS Sans Serif")
+                                                                  : QStringLiteral("Arial");
 }
 
 QFont AppFonts::window() {
-    return pixelFont(QStringLiteral("MS Sans Serif"), 11);
+    return pixelFont(windowFamily, 11);
 }
 
 QFont AppFonts::heading() {

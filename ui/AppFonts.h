@@ -9,10 +9,11 @@ namespace tutarix {
 class AppFonts {
 public:
     // Makes the free metric-compatible faces of Wine known to Qt when they are installed;
-    // fontconfig does not index them. Call once, before the first window is built.
+    // fontconfig does not index them. Then picks the window face for the screens' device-pixel
+    // ratio. Call once, after the application and before the first window is built.
     static void registerBundledFaces();
 
-    static QFont window();  // "MS Sans Serif", 11 px
+    static QFont window();  // "MS Sans Serif", 11 px; "Arial" on a screen scaled other than 1
     static QFont heading(); // "Arial", 19 px
     static QFont amount();  // "Tahoma", 13 px, bold
 };

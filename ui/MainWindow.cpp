@@ -12,10 +12,19 @@
 #include "ui/Maker.h"
 #include "ui/NamedChild.h"
 #include "ui/RaisedLabel.h"
+#include "ui/Receipt.h"
 #include "ui/ShadowButton.h"
+#include "ui/ShownAmounts.h"
 #include "ui/WordsLabel.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QLocale>
+#include <QMenu>
+#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 
@@ -44,6 +53,7 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     : QWidget(parent)
     , m_errors(errors)
     , m_calculator(separators)
+    , m_receiptDialogs(ReceiptDialogs::standard(this))
     , m_ytlHeading(namedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), this))
     , m_tlHeading(namedChild<RaisedLabel>("VrLabel4", QStringLiteral("TL"), this))
     , m_balanceCaption(namedChild<RaisedLabel>("VrLabel3", QStringLiteral("Kalan Bakiye"), this))
@@ -81,7 +91,11 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     , m_aboutButton(namedChild<ShadowButton>("VrShadowButton2", QStringLiteral("Hakkında"), this))
     , m_bannerPictures(namedChild<BitmapList>("VrBitmapList1", this))
     , m_banner(namedChild<BitmapImage>("VrBitmapImage1", this))
-    , m_bannerTimer(namedChild<QTimer>("Timer1", this)) {
+    , m_bannerTimer(namedChild<QTimer>("Timer1", this))
+    , m_copyAmountsAction(command(QStringLiteral("Tutarları Kopyala")))
+    , m_printAction(command(QStringLiteral("Makbuzu Yazdır…"), QKeySequence(Qt::CTRL | Qt::Key_P)))
+    , m_savePdfAction(
+          command(QStringLiteral("PDF Olarak Kaydet…"), QKeySequence(Qt::CTRL | Qt::Key_S))) {
     setObjectName(QStringLiteral("Form1"));
     installAccessibleInterfaces();
     setUpDialogFrame(*this, maker::applicationTitle(), {755, 559});
@@ -173,6 +187,45 @@ void MainWindow::bindEvents() {
     connect(m_banner, &BitmapImage::clicked, this, &MainWindow::openMakerSite);
     connect(m_aboutButton, &ShadowButton::clicked, this, &MainWindow::showAbout);
     connect(m_bannerTimer, &QTimer::timeout, this, &MainWindow::showBannerPicture);
+    connect(m_copyAmountsAction, &QAction::triggered, this, &MainWindow::copyAmounts);
+    connect(m_printAction, &QAction::triggered, this, &MainWindow::printReceipt);
+    connect(m_savePdfAction, &QAction::triggered, this, &MainWindow::saveReceiptAsPdf);
+}
+
+// A command of the whole window: its keys work whichever control has the focus, and a held key
+// runs it once.
+QAction* MainWindow::command(const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setAutoRepeat(false);
+    addAction(action);
+    return action;
+}
+
+// The amount fields have their own menu; every other control leaves its right click to this one.
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    m_errors.guard([this, event] {
+        QMenu menu(this);
+        if (auto* words = qobject_cast<WordsLabel*>(childAt(event->pos()))) {
+            menu.addAction(QStringLiteral("Kopyala"), words, &WordsLabel::copyWords);
+            menu.addSeparator();
+        }
+        menu.addAction(m_copyAmountsAction);
+        menu.addSeparator();
+        menu.addAction(m_printAction);
+        menu.addAction(m_savePdfAction);
+        menu.exec(event->globalPos());
+    });
+}
+
+ShownAmounts MainWindow::shownAmounts() {
+    return ShownAmounts(m_calculator, {m_priceCaption->caption(), m_paidCaption->caption(),
+                                       m_balanceCaption->caption()});
+}
+
+Receipt MainWindow::receipt() {
+    return Receipt(shownAmounts(), m_receiptDialogs.now());
 }
 
 void MainWindow::recomputeBalance() {
@@ -198,6 +251,27 @@ void MainWindow::openMakerSite() {
 
 void MainWindow::showBannerPicture() {
     m_errors.guard([this] { m_banner->setBitmapIndex(0); });
+}
+
+void MainWindow::copyAmounts() {
+    m_errors.guard([this] { QApplication::clipboard()->setText(shownAmounts().tabSeparated()); });
+}
+
+void MainWindow::printReceipt() {
+    m_errors.guard([this] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Makbuz"));
+        if (m_receiptDialogs.choosePrinter(printer))
+            receipt().print(printer);
+    });
+}
+
+void MainWindow::saveReceiptAsPdf() {
+    m_errors.guard([this] {
+        const QString path = m_receiptDialogs.choosePdfPath();
+        if (!path.isEmpty())
+            receipt().writePdf(path, Receipt::pageSizeFor(QLocale::system()));
+    });
 }
 
 } // namespace tutarix

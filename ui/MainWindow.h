@@ -1,9 +1,11 @@
 #pragma once
 
 #include "conversion/Calculator.h"
+#include "ui/ReceiptDialogs.h"
 
 #include <QWidget>
 
+class QAction;
 class QTimer;
 
 namespace tutarix {
@@ -15,13 +17,19 @@ class BitmapList;
 class ErrorReporter;
 class FramedBox;
 class RaisedLabel;
+class Receipt;
 class ShadowButton;
+class ShownAmounts;
 class WordsLabel;
 
 // The main window: the banner, the TL and YTL columns, and the price, paid and balance rows,
 // each with its two amount fields and their words. It shows a Calculator, which holds the
 // amounts and runs the conversions; the window binds the controls to it and reports what fails.
 // Every component keeps its original name as its object name (docs/components.md).
+//
+// A right click outside the amount fields opens the window's menu: "Kopyala" on a word label,
+// then copying the amounts as a table, printing the receipt (Ctrl+P) and saving it as a PDF
+// (Ctrl+S); the two keys work wherever the focus is in the window.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -34,9 +42,19 @@ public:
 
     Calculator& calculator() { return m_calculator; }
 
+    // The dialogs and the clock of the receipt commands: the standard ones unless replaced.
+    ReceiptDialogs& receiptDialogs() { return m_receiptDialogs; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     void layOut();
     void bindEvents();
+    QAction* command(const QString& text, const QKeySequence& keys = {});
+    // What the rows show now, and the receipt of it.
+    ShownAmounts shownAmounts();
+    Receipt receipt();
 
     // What the window's own events run, each reporting what fails.
     void recomputeBalance();
@@ -44,10 +62,14 @@ private:
     void showAbout();
     void openMakerSite();
     void showBannerPicture();
+    void copyAmounts();
+    void printReceipt();
+    void saveReceiptAsPdf();
 
     ErrorReporter& m_errors;
     Calculator m_calculator;
     AboutWindow* m_about = nullptr;
+    ReceiptDialogs m_receiptDialogs;
 
     // The components, created in this order: later ones lie above earlier ones.
     RaisedLabel* const m_ytlHeading;
@@ -75,6 +97,11 @@ private:
     BitmapList* const m_bannerPictures;
     BitmapImage* const m_banner;
     QTimer* const m_bannerTimer;
+
+    // The window's commands, in its menu and on its keys.
+    QAction* const m_copyAmountsAction;
+    QAction* const m_printAction;
+    QAction* const m_savePdfAction;
 };
 
 } // namespace tutarix

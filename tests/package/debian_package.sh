@@ -31,10 +31,12 @@ for name in Version Maintainer Section Homepage Description Installed-Size; do
     [ -n "$(field "$name")" ] || fail "the control data has no $name"
 done
 echo "Depends: $(field Depends)"
-# The libraries that dpkg-shlibdeps found in the program, and the faces the window is laid out
-# for. Each must be a dependency of its own, not a word in some other package's name.
+# The libraries that dpkg-shlibdeps found in the program (the receipt's print support among
+# them), and the faces the window and the receipt are set in. Each must be a dependency of its
+# own, not a word in some other package's name.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2 fonts-wine; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libstdc++6 libc6 \
+    fonts-liberation2 fonts-wine; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package"
 done
 # The long description is there beside the one-line summary.

@@ -1,0 +1,336 @@
+#include "ui/AmountEdit.h"
+#include "ui/ErrorReporter.h"
+#include "ui/MainWindow.h"
+#include "ui/Maker.h"
+#include "ui/WordsLabel.h"
+
+#include "PdfTools.h"
+#include "QtTestMain.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tutarix;
+using test::PdfTools;
+
+// The main window's right-click menu, its copy commands and the receipt's keys, with the print
+// and save dialogs replaced by ones that answer at once.
+class MainWindowMenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    ErrorReporter reporter{maker::applicationTitle()};
+    std::unique_ptr<MainWindow> form;
+    QStringList errors;
+    QTemporaryDir folder;
+    AmountEdit *tlPrice, *ytlPrice, *tlPaid;
+
+    template <typename T> T* child(const QString& name) {
+        T* found =
+            name == form->objectName() ? qobject_cast<T*>(form.get()) : form->findChild<T*>(name);
+        if (!found)
+            qFatal("no %s in the main window", qPrintable(name));
+        return found;
+    }
+
+    QStringList texts() const {
+        QStringList shown;
+        for (AmountEdit* field : form->findChildren<AmountEdit*>())
+            shown << field->objectName() + "=" + field->text();
+        return shown;
+    }
+
+    // Right-clicks `where` at `at`, reads the menu that opens, chooses `choice` in it (or
+    // nothing) and gives the menu's entries; none when no menu opened.
+    QStringList rightClick(QWidget* where, QPoint at, const QString& choice = {}) {
+        QStringList entries;
+        QTimer reader;
+        reader.setSingleShot(true);
+        connect(&reader, &QTimer::timeout, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                entries << action->text();
+                if (action->text() == choice)
+                    chosen = action;
+            }
+            if (chosen)
+                chosen->trigger();
+            menu->close();
+        });
+        reader.start(0);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, where->mapToGlobal(at));
+        QApplication::sendEvent(where, &event);
+        if (!QTest::qWaitFor([&] { return !reader.isActive(); }))
+            qFatal("the menu reader never ran");
+        return entries;
+    }
+
+    QString pdf() const { return folder.filePath("makbuz.pdf"); }
+
+private slots:
+    void init() {
+        errors.clear();
+        reporter.show = [this](const QString& caption, const QString& text) {
+            errors << caption + " | " + text;
+        };
+        form = std::make_unique<MainWindow>(Separators{",", "."}, reporter);
+        // Dialogs that must not be reached unless a test says so.
+        form->receiptDialogs().choosePrinter = [](QPrinter&) {
+            qFatal("the print dialog was asked");
+            return false;
+        };
+        form->receiptDialogs().choosePdfPath = [] {
+            qFatal("the save dialog was asked");
+            return QString();
+        };
+        form->receiptDialogs().now = [] {
+            return QDateTime(QDate(2005, 3, 14), QTime(9, 5));
+        };
+        tlPrice = child<AmountEdit>("PBNumEdit1");
+        ytlPrice = child<AmountEdit>("PBNumEdit2");
+        tlPaid = child<AmountEdit>("PBNumEdit3");
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QFile::remove(pdf());
+    }
+
+    void cleanup() { form.reset(); }
+
+    void eachPlaceHasItsMenu_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QStringList>("entries");
+
+        const QStringList window = {"Tutarları Kopyala", "Makbuzu Yazdır…", "PDF Olarak Kaydet…"};
+        QTest::newRow("YTL words") << "Label3" << QPoint(5, 5) << QStringList{"Kopyala"} + window;
+        QTest::newRow("TL balance words")
+            << "Label11" << QPoint(100, 30) << QStringList{"Kopyala"} + window;
+        QTest::newRow("row caption") << "VrLabel1" << QPoint(5, 5) << window;
+        QTest::newRow("heading") << "VrLabel4" << QPoint(5, 5) << window;
+        QTest::newRow("row frame") << "VrBorder1" << QPoint(520, 10) << window;
+        QTest::newRow("background") << "Form1" << QPoint(5, 300) << window;
+        QTest::newRow("amount field") << "PBNumEdit1" << QPoint(5, 5)
+                                      << QStringList{"Kes", "Kopyala", "Yapıştır", "Tümünü Seç"};
+    }
+
+    void eachPlaceHasItsMenu() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, at);
+        QFETCH(QStringList, entries);
+        QCOMPARE(rightClick(child<QWidget>(name), at), entries);
+        QVERIFY(errors.isEmpty());
+    }
+
+    // The menu shows the keys, and they belong to the whole window.
+    void theReceiptCommandsHaveTheirKeys() {
+        QMap<QString, QKeySequence> keys;
+        for (QAction* action : form->actions())
+            keys.insert(action->text(), action->shortcut());
+        QCOMPARE(keys.value("Makbuzu Yazdır…"), QKeySequence("Ctrl+P"));
+        QCOMPARE(keys.value("PDF Olarak Kaydet…"), QKeySequence("Ctrl+S"));
+        for (QAction* action : form->actions())
+            QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+    }
+
+    // "Kopyala" on a word label copies its words exactly as shown, blanks included, as UTF-8.
+    void copyOnAWordLabelCopiesItsWords_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("YTL price") << "Label3"
+                                   << "Bir  YTL Elli  Krş";
+        QTest::newRow("TL price") << "Label4"
+                                  << "Bir Milyon Beşyüz Bin TL";
+        QTest::newRow("YTL paid, not converted") << "Label5"
+                                                 << ".";
+    }
+
+    void copyOnAWordLabelCopiesItsWords() {
+        QFETCH(QString, name);
+        QFETCH(QString, words);
+        QTest::keyClicks(tlPrice, "1500000");
+        QApplication::clipboard()->setText("before");
+        rightClick(child<QWidget>(name), QPoint(5, 5), "Kopyala");
+        QCOMPARE(QApplication::clipboard()->text(), words);
+        QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), words.toUtf8());
+    }
+
+    void copyingTheAmountsGivesOneTabSeparatedLineARow() {
+        QTest::keyClicks(tlPrice, "1500000");
+        QTest::mouseClick(tlPaid, Qt::LeftButton);
+        QTest::keyClicks(tlPaid, "2000000");
+        rightClick(form.get(), QPoint(5, 300), "Tutarları Kopyala");
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString("Mal / Hizmet Fiyatı\t1.500.000\t1,50\tBir Milyon Beşyüz Bin TL\t"
+                         "Bir  YTL Elli  Krş\n"
+                         "Ödenen Miktar\t2.000.000\t2,00\tİki Milyon TL\tİki \n"
+                         "Kalan Bakiye\t-500.000\t-0,50\tBeşyüz Bin TL\t-  YTL Elli  Krş\n"));
+    }
+
+    // Ctrl+S in any field saves the receipt of what the window shows; the field neither beeps
+    // nor converts, though any other key released in the YTL price makes the TL price 1.230.000.
+    void ctrlSSavesTheReceiptFromAnyField_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("otherKeysConvert");
+        QTest::newRow("TL price") << "PBNumEdit1" << false;
+        QTest::newRow("YTL price") << "PBNumEdit2" << true;
+        QTest::newRow("YTL paid") << "PBNumEdit4" << false;
+        QTest::newRow("TL balance, read-only") << "PBNumEdit6" << false;
+    }
+
+    void ctrlSSavesTheReceiptFromAnyField() {
+        QFETCH(QString, name);
+        QFETCH(bool, otherKeysConvert);
+        QTest::keyClicks(tlPrice, "1234567");
+        auto* field = child<AmountEdit>(name);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        const QStringList before = texts();
+        int asked = 0;
+        form->receiptDialogs().choosePdfPath = [&] {
+            ++asked;
+            return pdf();
+        };
+        QSignalSpy refused(field, &AmountEdit::refused);
+
+        QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+        QCOMPARE(texts(), before);
+        QCOMPARE(refused.count(), 0);
+        QVERIFY(errors.isEmpty());
+        const QString text = PdfTools::text(pdf());
+        for (const char* line : {"Tarih: 14.03.2005", "TL 1.234.567", "YTL 1,23",
+                                 "Yalnız Bir Milyon İkiyüz Otuz Dört Bin Beşyüz Altmış Yedi TL",
+                                 "Yalnız Bir YTL Yirmi Üç Krş"})
+            QVERIFY2(text.contains(QString(line)), qPrintable(QString(line) + " not in " + text));
+
+        // The field is the user's again for the next key.
+        QTest::keyClick(field, Qt::Key_End);
+        QCOMPARE(tlPrice->text(), QString(otherKeysConvert ? "1.230.000" : "1.234.567"));
+    }
+
+    // Ctrl+P asks the print dialog, then prints; here the printer writes a PDF.
+    void ctrlPPrintsTheReceipt() {
+        QTest::keyClicks(tlPrice, "1234567");
+        QTest::mouseClick(ytlPrice, Qt::LeftButton);
+        const QStringList before = texts();
+        int asked = 0;
+        form->receiptDialogs().choosePrinter = [&](QPrinter& printer) {
+            ++asked;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf());
+            return true;
+        };
+        QSignalSpy refused(ytlPrice, &AmountEdit::refused);
+        QTest::keyClick(ytlPrice, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+        QCOMPARE(texts(), before);
+        QCOMPARE(refused.count(), 0);
+        QVERIFY(errors.isEmpty());
+        const QString text = PdfTools::text(pdf());
+        QVERIFY2(text.contains("Yalnız Bir Milyon İkiyüz Otuz Dört Bin Beşyüz Altmış Yedi TL"),
+                 qPrintable(text));
+        QVERIFY2(text.contains("Yalnız Bir YTL Yirmi Üç Krş"), qPrintable(text));
+    }
+
+    // The menu's entries run the same commands.
+    void theMenuPrintsAndSavesToo() {
+        QTest::keyClicks(tlPrice, "1500000");
+        form->receiptDialogs().choosePdfPath = [this] {
+            return pdf();
+        };
+        rightClick(child<QWidget>("Label3"), QPoint(5, 5), "PDF Olarak Kaydet…");
+        QVERIFY(PdfTools::text(pdf()).contains("Yalnız Bir YTL Elli Krş"));
+
+        const QString printed = folder.filePath("printed.pdf");
+        form->receiptDialogs().choosePrinter = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        };
+        rightClick(form.get(), QPoint(5, 300), "Makbuzu Yazdır…");
+        QVERIFY(PdfTools::text(printed).contains("Yalnız Bir YTL Elli Krş"));
+        QVERIFY(errors.isEmpty());
+    }
+
+    // A cancelled dialog writes and prints nothing, and says nothing.
+    void cancelledDialogsDoNothing() {
+        form->receiptDialogs().choosePdfPath = [] {
+            return QString();
+        };
+        QTest::keyClick(tlPrice, Qt::Key_S, Qt::ControlModifier);
+        form->receiptDialogs().choosePrinter = [this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf());
+            return false;
+        };
+        QTest::keyClick(tlPrice, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!QFileInfo::exists(pdf()));
+        QVERIFY(errors.isEmpty());
+    }
+
+    // A PDF that cannot be written ends in the error box, and no file is left.
+    void aFailedSaveIsReported() {
+        QTemporaryDir where;
+        const QString path = where.filePath("missing/makbuz.pdf");
+        form->receiptDialogs().choosePdfPath = [&] {
+            return path;
+        };
+        QTest::keyClick(tlPrice, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith("example.com (Tutarix) | Makbuz kaydedilemedi: " + path),
+                 qPrintable(errors[0]));
+        QVERIFY(QDir(where.path()).isEmpty());
+    }
+
+    // A label cuts words that need more than its three lines; then the whole text is its tooltip
+    // and its description for a screen reader, and when they fit again neither is set.
+    void wordsThatDoNotFitAreOfferedWhole() {
+        auto* tlWords = child<WordsLabel>("Label4");
+        auto* ytlWords = child<WordsLabel>("Label3");
+        const QFontMetrics metrics = tlWords->fontMetrics();
+        QVERIFY(3 * metrics.lineSpacing() <= tlWords->height());
+        QVERIFY(4 * metrics.lineSpacing() > tlWords->height());
+        const auto description = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+        };
+
+        QTest::keyClicks(tlPrice, "999999999999999999");
+        QVERIFY(errors.isEmpty());
+        QVERIFY(tlWords->text().startsWith("Dokuzyüz Doksan Dokuz Katrilyon"));
+        QVERIFY(tlWords->cutsWords());
+        QCOMPARE(tlWords->toolTip(), tlWords->text());
+        QCOMPARE(tlWords->accessibleDescription(), tlWords->text());
+        QCOMPARE(description(tlWords), tlWords->text());
+        QCOMPARE(ytlWords->text(), QString("Bir Trilyon "));
+        QVERIFY(!ytlWords->cutsWords());
+        QCOMPARE(ytlWords->toolTip(), QString());
+        QCOMPARE(ytlWords->accessibleDescription(), QString());
+        QCOMPARE(child<WordsLabel>("Label11")->toolTip(), tlWords->text());
+
+        tlPrice->selectAll();
+        QTest::keyClicks(tlPrice, "1500000");
+        QVERIFY(!tlWords->cutsWords());
+        QCOMPARE(tlWords->toolTip(), QString());
+        QCOMPARE(tlWords->accessibleDescription(), QString());
+        QCOMPARE(description(tlWords), QString());
+    }
+};
+
+TUTARIX_QTEST_MAIN(MainWindowMenuTest)
+#include "MainWindowMenuTest.moc"

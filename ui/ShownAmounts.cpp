@@ -1,0 +1,46 @@
+#include "ui/ShownAmounts.h"
+
+#include "conversion/InvoiceWords.h"
+#include "ui/Windows1254.h"
+
+#include <QStringList>
+
+namespace tutarix {
+
+namespace {
+
+ShownAmounts::Figure shown(Calculator& calculator, Row row, Currency currency) {
+    return {QString::fromStdString(calculator.field(row, currency).text()),
+            calculator.words(row, currency).caption()};
+}
+
+} // namespace
+
+QString ShownAmounts::Figure::shownWords() const {
+    return fromWindows1254(words);
+}
+
+QString ShownAmounts::Figure::invoiceWords() const {
+    return fromWindows1254(InvoiceWords(words));
+}
+
+ShownAmounts::ShownAmounts(Calculator& calculator, const std::array<QString, 3>& captions) {
+    const Row rows[] = {Row::Price, Row::Paid, Row::Balance};
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        m_lines[i] = {captions[i], shown(calculator, rows[i], Currency::Tl),
+                      shown(calculator, rows[i], Currency::Ytl)};
+    }
+}
+
+QString ShownAmounts::tabSeparated() const {
+    QString table;
+    for (const Line& line : m_lines) {
+        table += QStringList{line.caption, line.tl.text, line.ytl.text, line.tl.shownWords(),
+                             line.ytl.shownWords()}
+                     .join(u'\t');
+        table += u'\n';
+    }
+    return table;
+}
+
+} // namespace tutarix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "conversion/Calculator.h"
+
+#include <QString>
+
+#include <array>
+#include <string>
+
+namespace tutarix {
+
+// What the main window shows of its price, paid and balance rows, read from the calculator's
+// models: each row's caption, each amount's text as its field shows it and its words as its
+// label holds them. The copied table and the receipt are made from this alone, so that they
+// show what the window shows.
+class ShownAmounts {
+public:
+    struct Figure {
+        QString text;
+        std::string words; // Windows-1254, as the speller gave them
+
+        QString shownWords() const;   // as the label shows them
+        QString invoiceWords() const; // "Yalnız …", as a receipt writes them
+    };
+
+    struct Line {
+        QString caption;
+        Figure tl;
+        Figure ytl;
+    };
+
+    // The captions of the price, paid and balance rows, in that order.
+    ShownAmounts(Calculator& calculator, const std::array<QString, 3>& captions);
+
+    const std::array<Line, 3>& lines() const { return m_lines; }
+
+    // One line a row for a spreadsheet: the caption, the TL and YTL amounts, the TL and YTL
+    // words as shown, separated by tabs.
+    QString tabSeparated() const;
+
+private:
+    std::array<Line, 3> m_lines;
+};
+
+} // namespace tutarix
