@@ -1,6 +1,6 @@
 #include "app/WordsDecoder.h"
 
-#include <QStringDecoder>
+#include "ui/Windows1254.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,23 +9,18 @@
 namespace tutarix {
 
 WordsDecoder::WordsDecoder() {
-    QStringDecoder windows1254("windows-1254");
-    m_valid = windows1254.isValid();
-    if (!m_valid)
-        return;
     // One byte a character, no state between them: a byte decodes alone as within a text.
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
-        const QByteArray utf8 = QString(windows1254.decode(QByteArrayView(&byte, 1))).toUtf8();
-        if (utf8.size() > 3) {
-            m_valid = false;
+        const QByteArray utf8 = fromWindows1254(std::string_view(&byte, 1)).toUtf8();
+        if (utf8.isEmpty() || utf8.size() > 3)
             return;
-        }
         std::array<char, 4> bytes{};
         std::copy(utf8.begin(), utf8.end(), bytes.begin());
         std::memcpy(&m_characters[static_cast<std::size_t>(b)], bytes.data(), bytes.size());
         m_sizes[static_cast<std::size_t>(b)] = static_cast<unsigned char>(utf8.size());
     }
+    m_valid = true;
 }
 
 void WordsDecoder::appendUtf8(std::string& out, std::string_view words) const {

@@ -7,8 +7,8 @@
 
 namespace tutarix {
 
-// Decodes word texts from Windows-1254 to UTF-8 as the word labels do, through Qt's decoder;
-// each byte is decoded once, up front, so that a line costs a table look-up a byte.
+// Decodes word texts from Windows-1254 to UTF-8 with the word labels' own decoding; each byte is
+// decoded once, up front, so that a line costs a table look-up a byte.
 class WordsDecoder {
 public:
     WordsDecoder();
