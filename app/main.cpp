@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "ui/AboutWindow.h"
 #include "ui/AppFonts.h"
 #include "ui/ErrorReporter.h"
@@ -12,6 +13,10 @@
 using namespace tutarix;
 
 int main(int argc, char** argv) {
+    // Any argument is for the command line, which needs no display.
+    if (argc > 1)
+        return RunCommandLine(argc, argv);
+
     QApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/tutarix.png")));
     // Ties the windows to the installed desktop entry, whose icon the desktop then shows.

@@ -33,7 +33,9 @@ AmountFieldModel::AmountFieldModel(Decimals decimals, Editing editing, Separator
 }
 
 Amount AmountFieldModel::value() const {
-    return ReadAmount(m_state.text, m_separators);
+    if (!m_value)
+        m_value = ReadAmount(m_state.text, m_separators);
+    return *m_value;
 }
 
 void AmountFieldModel::setValue(Amount x) {
@@ -174,6 +176,8 @@ void AmountFieldModel::apply(EditState next) {
         return;
     const bool textChanged = next.text != m_state.text;
     m_state = std::move(next);
+    if (textChanged)
+        m_value.reset();
     m_refused.clear();
     if (m_view)
         m_view->showState();

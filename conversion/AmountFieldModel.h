@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,9 @@ private:
     std::string formOf(Amount x) const;
 
     EditState m_state;
+    // The reading of the text, kept until the text changes: a conversion reads each of its
+    // fields' amounts more than once.
+    mutable std::optional<Amount> m_value;
     bool m_focused = false;
     // Keys gone down here and not yet up; a Tab that brought the focus counts as one.
     int m_keysDown = 0;

@@ -6,15 +6,23 @@
 namespace tutarix {
 
 void Converter::convertFromTl(AmountRow& row) {
-    row.ytl.setValue(row.tl.value() / TlPerYtl);
-    spell(row);
+    convertRowFromTl(row);
     recomputeBalance();
 }
 
 void Converter::convertFromYtl(AmountRow& row) {
+    convertRowFromYtl(row);
+    recomputeBalance();
+}
+
+void Converter::convertRowFromTl(AmountRow& row) {
+    row.ytl.setValue(row.tl.value() / TlPerYtl);
+    spell(row);
+}
+
+void Converter::convertRowFromYtl(AmountRow& row) {
     row.tl.setValue(row.ytl.value() * TlPerYtl);
     spell(row);
-    recomputeBalance();
 }
 
 void Converter::spell(AmountRow& row) {

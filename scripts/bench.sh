@@ -5,16 +5,19 @@
 #
 #   BENCH_REPETITIONS  repetitions of each micro-benchmark, interleaved at random (default 9)
 #   BENCH_RUNS         starts of each whole program, interleaved (default 20)
+#   BENCH_WORDS_RUNS   runs of the words command and of the core loop, interleaved (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 repetitions=${BENCH_REPETITIONS:-9}
 runs=${BENCH_RUNS:-20}
+words_runs=${BENCH_WORDS_RUNS:-5}
 
 bash scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target \
-    tutarix speller_bench amount_text_bench keystroke_bench paste_bench bare_window startup_probe
+    tutarix speller_bench amount_text_bench keystroke_bench paste_bench bare_window startup_probe \
+    words_command_bench
 
 bin=$PWD/build/bench
 out=$(mktemp -d)
@@ -48,6 +51,11 @@ micro amount_text_bench
 micro keystroke_bench
 micro paste_bench
 
+# A million amounts piped through `tutarix --words`, start to exit, against the same amounts
+# through the bare core functions in a loop.
+echo "Converting a million amounts on the command line $words_runs times ..." >&2
+"$bin/bench/words_command_bench" "$bin/app/tutarix" "$words_runs" >>"$out/figures"
+
 # One X server for all the starts, with no window manager: each program maps its window on the
 # root window, where the probe sees it at once. The medians of the starts are taken. Both run in
 # the locale of the program's users.
@@ -66,8 +74,9 @@ DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb LANG=tr_TR.UTF-8 \
 
 # Each row: Tutarix's figure, the yardstick's, their ratio and the target, "min" being at least
 # that many times faster and "max" at most that many times the yardstick's cost. A "limit" row
-# has no yardstick: its figure is held to an absolute target, in its unit.
-awk -v runs="$runs" -v repetitions="$repetitions" '
+# has no yardstick: its figure is held to an absolute target, in its unit; a "least" row too,
+# as a floor.
+awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
     { v[$1] = $2 }
     function row(what, ours, theirs, unit, scale, target, kind,    a, b, r, ok, shown, wanted) {
         if (!(ours in v) || !(theirs in v)) {
@@ -100,6 +109,18 @@ awk -v runs="$runs" -v repetitions="$repetitions" '
             missed = 1
         printf "%-32s %9.2f %-3s %13s %13s  %-14s %s\n", what, a, unit, "-", "-", sprintf("<= %g %s", target, unit), ok ? "met" : "MISSED"
     }
+    function least(what, ours, unit, scale, target,    a, ok) {
+        if (!(ours in v)) {
+            printf "%-32s  figures missing\n", what
+            missed = 1
+            return
+        }
+        a = v[ours] / scale
+        ok = a >= target
+        if (!ok)
+            missed = 1
+        printf "%-32s %9.2f %-3s %13s %13s  %-14s %s\n", what, a, unit, "-", "-", sprintf(">= %g %s", target, unit), ok ? "met" : "MISSED"
+    }
     END {
         printf "\n%-32s %13s %13s %13s  %-14s\n", "Tutarix against", "Tutarix", "yardstick", "ratio", "target"
         row("TL speller / ICU spell-out", "BM_TlAmountToWords", "BM_IcuSpelloutTl", "ns", 1, 10, "min")
@@ -113,11 +134,18 @@ awk -v runs="$runs" -v repetitions="$repetitions" '
         limit("Paste 10,000 digits: Calculator", "BM_CalculatorPaste/10000", "ms", 1e6, 100)
         limit("Paste 40,000 digits: Calculator", "BM_CalculatorPaste/40000", "ms", 1e6, 100)
         limit("Paste 100,000 digits: Calculator", "BM_CalculatorPaste/100000", "ms", 1e6, 100)
+        least("Words command: amounts/s", "WordsCommandPerSecond", "k/s", 1000, 500)
+        row("Words command / bare core loop", "WordsCommandNs", "CoreLoopNs", "ns", 1, 2, "max")
         row("Start-up / bare window", "TutarixStartupMs", "BareWindowStartupMs", "ms", 1, 1.3, "max")
         row("Peak memory / bare window", "TutarixPeakMiB", "BareWindowPeakMiB", "MiB", 1, 1.3, "max")
         printf "\nTimes: CPU time, the least of %d interleaved repetitions; a keystroke on the offscreen\n", repetitions
         printf "platform, windows shown with updates disabled (nothing painted), posted events delivered.\n"
         printf "A paste: Ctrl+V of \"1\" and zeros over the selected YTL price, its state built untimed.\n"
+        printf "Words command: a million TL amounts piped through tutarix --words in a Turkish locale,\n"
+        printf "process start to exit, against ReadAmount, FormatAmount x2 and both spellers over the\n"
+        printf "same texts in a loop; CPU time, the least of %d interleaved runs, a time an amount.\n", words_runs
+        if ("WordsCommandWallNs" in v)
+            printf "Its least wall-clock time: %.0f ns an amount (%.0f k/s).\n", v["WordsCommandWallNs"], 1e6 / v["WordsCommandWallNs"]
         printf "Start-up: process start to the mapping of its window in Xvfb, median of %d interleaved\n", runs
         printf "starts; peak memory: VmHWM one second after the mapping, median of the same starts.\n"
         exit missed

@@ -1,3 +1,4 @@
+#include "conversion/AmountEntry.h"
 #include "core/ConversionError.h"
 
 #include "Cp1254.h"
@@ -240,6 +241,82 @@ TEST_F(ConverterTest, EnglishSeparators) {
     EXPECT_EQ(english.field(Row::Price, Currency::Tl).text(), "1,234,567");
     EXPECT_EQ(english.field(Row::Price, Currency::Ytl).text(), "1.23");
     EXPECT_EQ(english.field(Row::Balance, Currency::Ytl).text(), "1.23");
+}
+
+// The command line's row shows what the price row shows once an amount is typed into one of its
+// fields and the field is left: the same texts and the same words, whatever was entered before.
+TEST(AmountEntryTest, ShowsWhatThePriceRowShowsOnceTheFieldIsLeft) {
+    struct Case {
+        Currency currency;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {Currency::Tl, "1500000"},
+        {Currency::Tl, "1005000"},
+        {Currency::Tl, "4999"},
+        {Currency::Tl, "1,5"},
+        {Currency::Tl, "15000-"},
+        {Currency::Tl, "1E2"},
+        {Currency::Tl, "0,12345678901234567"},
+        {Currency::Tl, "123456789012345678901"},
+        {Currency::Tl, "987654321098765432109876"},
+        {Currency::Ytl, "2"},
+        {Currency::Ytl, "1500"},
+        {Currency::Ytl, "1,23"},
+        {Currency::Ytl, "0,01"},
+        {Currency::Ytl, "77-"},
+        {Currency::Ytl, "100000000000000"},
+        {Currency::Ytl, "12345678901234,56"},
+        {Currency::Ytl, "99999999999999,99"},
+        {Currency::Ytl, "123456789012345678"},
+        {Currency::Ytl, "1500"},
+        {Currency::Tl, "1500000"},
+    };
+    AmountEntry tl(Currency::Tl, Turkish);
+    AmountEntry ytl(Currency::Ytl, Turkish);
+    for (const Case& c : cases) {
+        test::TracedCalculator window(Turkish);
+        AmountFieldModel& field = window.field(Row::Price, c.currency);
+        ASSERT_TRUE(test::typeKeys(field, c.keys)) << c.keys;
+        const std::string typed = field.text();
+        field.focusOut(FocusReason::Mouse);
+
+        AmountEntry fresh(c.currency, Turkish);
+        AmountEntry& used = c.currency == Currency::Tl ? tl : ytl;
+        for (AmountEntry* entry : {&fresh, &used}) {
+            entry->enter(typed);
+            const AmountRow& row = entry->row();
+            EXPECT_EQ(row.tl.text(), window.field(Row::Price, Currency::Tl).text()) << typed;
+            EXPECT_EQ(row.ytl.text(), window.field(Row::Price, Currency::Ytl).text()) << typed;
+            EXPECT_EQ(row.tlWords.caption(), window.words(Row::Price, Currency::Tl)) << typed;
+            EXPECT_EQ(row.ytlWords.caption(), window.words(Row::Price, Currency::Ytl)) << typed;
+        }
+    }
+}
+
+// A failed entry reports why; the next one shows its own amount in every field and label.
+TEST(AmountEntryTest, AFailedEntryLeavesNothingBehind) {
+    AmountEntry entry(Currency::Tl, Turkish);
+    entry.enter("9E23");
+    EXPECT_THROW(entry.enter("1E24"), ConversionError); // 1E18 YTL has no words
+    try {
+        entry.enter("12a");
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'12a' is not a valid floating point value");
+    }
+    entry.enter("1.500.000");
+    EXPECT_EQ(entry.row().tl.text(), "1.500.000");
+    EXPECT_EQ(entry.row().ytl.text(), "1,50");
+    EXPECT_EQ(entry.row().tlWords.caption(), cp1254("Bir Milyon Beşyüz Bin TL"));
+    EXPECT_EQ(entry.row().ytlWords.caption(), cp1254("Bir  YTL Elli  Krş"));
+
+    AmountEntry ytl(Currency::Ytl, Turkish);
+    EXPECT_THROW(ytl.enter("1E18"), ConversionError);
+    ytl.enter("1,005");
+    EXPECT_EQ(ytl.row().ytl.text(), "1,01");
+    EXPECT_EQ(ytl.row().tl.text(), "1.010.000");
+    EXPECT_EQ(ytl.row().ytlWords.caption(), cp1254("Bir  YTL Bir  Krş"));
 }
 
 } // namespace

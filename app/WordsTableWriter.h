@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/WordsDecoder.h"
+#include "conversion/AmountEntry.h"
+
+#include <string>
+#include <string_view>
+
+namespace tutarix {
+
+// Writes the table of the command line: for each amount one line of four columns apart by tabs,
+// its TL and YTL texts and their words in UTF-8, as the window's price row shows them once the
+// amount is typed into its TL (or YTL) field and the field left. Lines gather in a buffer that
+// goes out in large blocks.
+class WordsTableWriter {
+public:
+    WordsTableWriter(Currency entered, const Separators& separators, const WordsDecoder& decoder,
+                     int fd);
+    WordsTableWriter(const WordsTableWriter&) = delete;
+    WordsTableWriter& operator=(const WordsTableWriter&) = delete;
+
+    // The line of an amount text; throws ConversionError as AmountEntry::enter does, and then
+    // writes nothing.
+    void write(std::string_view amount);
+    // A blank line, for a blank one in the input.
+    void writeBlank();
+
+    // Sends what was written so far; false when the output failed (error() tells why).
+    bool flush();
+    int error() const { return m_error; }
+
+private:
+    AmountEntry m_entry;
+    const WordsDecoder& m_decoder;
+    int m_fd;
+    std::string m_buffer;
+    int m_error = 0;
+};
+
+} // namespace tutarix
