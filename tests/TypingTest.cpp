@@ -2,10 +2,10 @@
 #include "ui/AmountEdit.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
-#include "ui/Maker.h"
 #include "ui/ShadowButton.h"
 
 #include "QtTestMain.h"
+#include "ShownWindows.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
@@ -16,6 +16,7 @@
 #include <memory>
 
 using namespace tutarix;
+using test::ShownWindows;
 
 namespace {
 
@@ -100,35 +101,25 @@ class TypingTest : public QObject {
     Q_OBJECT
 
 private:
-    ErrorReporter reporter{maker::applicationTitle()};
-    std::unique_ptr<MainWindow> form;
+    // Their reporter records what it is given, until showRealBoxes().
+    std::unique_ptr<ShownWindows> windows;
+    MainWindow* form = nullptr;
     AboutWindow* about = nullptr;
-    // What the reporter was given while it shows no boxes.
-    QStringList reports;
 
     void open(const Separators& separators) {
-        form.reset();
-        reports.clear();
-        reporter.show = [this](const QString&, const QString& text) {
-            reports << text;
-        };
-        form = std::make_unique<MainWindow>(separators, reporter);
-        about = new AboutWindow(form.get());
-        form->setAboutWindow(about);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        windows.reset();
+        windows = std::make_unique<ShownWindows>(separators);
+        form = &windows->main;
+        about = &windows->about;
+        QVERIFY(windows->show());
         QCOMPARE(QApplication::focusWidget(), field(1));
     }
 
     // The error reporter's own QMessageBox from here on.
-    void showRealBoxes() { reporter.show = nullptr; }
+    void showRealBoxes() { windows->errors.show = nullptr; }
 
     AmountEdit* field(int number) const {
-        auto* found = form->findChild<AmountEdit*>(QStringLiteral("PBNumEdit%1").arg(number));
-        if (!found)
-            qFatal("no PBNumEdit%d in the main window", number);
-        return found;
+        return windows->mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
     }
 
     QStringList texts() const {
@@ -144,7 +135,7 @@ private:
         if (QWidget* widget = QApplication::focusWidget())
             return widget;
         QTest::qFail("no widget has the focus", __FILE__, __LINE__);
-        return form.get();
+        return form;
     }
 
     // Tab moves the focus on its press; its release reaches the field that has the focus then.
@@ -194,8 +185,7 @@ private:
     }
 
     void clickAbout() {
-        auto* button = form->findChild<ShadowButton*>(QStringLiteral("VrShadowButton2"));
-        QVERIFY(button);
+        auto* button = windows->mainChild<ShadowButton>(QStringLiteral("VrShadowButton2"));
         QTest::mouseClick(button, Qt::LeftButton, {}, button->faceRect().center());
     }
 
@@ -206,7 +196,7 @@ private:
 private slots:
     void init() { open(Separators{",", "."}); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { windows.reset(); }
 
     // The program rewrites the YTL field being typed in at every release; the caret stays on
     // the digit it was after.
@@ -245,7 +235,7 @@ private slots:
         tabTo(number);
         type(keys);
         QCOMPARE(texts(), shown);
-        QVERIFY(reports.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // Another window taking the activation and giving it back neither selects the field's text,
@@ -281,7 +271,7 @@ private slots:
         type(before);
         switch (activation) {
         case Activation::About: {
-            ModalCloser closer(reporter, form.get());
+            ModalCloser closer(windows->errors, form);
             clickAbout();
             QCOMPARE(closer.windows, 1);
             QVERIFY(!about->isVisible());
@@ -289,8 +279,8 @@ private slots:
         }
         case Activation::ErrorBox: {
             showRealBoxes();
-            ModalCloser closer(reporter, form.get());
-            reporter.report(QStringLiteral("A box over the field"));
+            ModalCloser closer(windows->errors, form);
+            windows->errors.report(QStringLiteral("A box over the field"));
             QCOMPARE(closer.boxes, QStringList{"A box over the field."});
             break;
         }
@@ -299,11 +289,11 @@ private slots:
             other.show();
             QApplication::setActiveWindow(&other);
             QVERIFY(QTest::qWaitForWindowActive(&other));
-            QApplication::setActiveWindow(form.get());
+            QApplication::setActiveWindow(form);
             break;
         }
         }
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(focused(), field(1));
         QVERIFY(!field(1)->hasSelectedText());
         type(after);
@@ -314,7 +304,7 @@ private slots:
     // seven, which comes after the box, converts nothing again.
     void aFailingKeyShowsOneBox() {
         showRealBoxes();
-        ModalCloser closer(reporter, form.get());
+        ModalCloser closer(windows->errors, form);
         type(QString(25, u'7'));
         QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("7.77777777777778e+18")});
         // The release came after the box: the last seven is not grouped yet. The conversion
@@ -337,17 +327,17 @@ private slots:
         QFETCH(int, key);
         showRealBoxes();
         {
-            ModalCloser closer(reporter, form.get());
+            ModalCloser closer(windows->errors, form);
             type("1E24");
             QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1e+18")});
         }
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        ModalCloser closer(reporter, form.get(), by);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        ModalCloser closer(windows->errors, form, by);
         QTest::keyPress(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), field(2));
         QTest::keyRelease(focused(), Qt::Key_Tab);
         QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1e+18")});
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(focused(), field(2));
         QTest::keyRelease(focused(), static_cast<Qt::Key>(key));
         QCOMPARE(closer.boxes.size(), 1);
@@ -388,7 +378,7 @@ private slots:
         QCOMPARE(texts(), typed);
         tab();
         QCOMPARE(texts(), left);
-        QVERIFY(reports.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // The keypad's decimal key types the window's decimal separator whatever the layout puts on
@@ -440,9 +430,11 @@ private slots:
         QTest::addColumn<int>("digits");
         QTest::addColumn<bool>("realBoxes");
         QTest::addColumn<QStringList>("reported");
+        // The reporter records the caption as well; a box shows the text alone.
         const QString overflow = "Floating point overflow.";
-        QTest::newRow("10,000 digits") << 10000 << false << QStringList{overflow, overflow};
-        QTest::newRow("100,000 digits") << 100000 << false << QStringList{overflow, overflow};
+        const QString recorded = "example.com (Tutarix) | " + overflow;
+        QTest::newRow("10,000 digits") << 10000 << false << QStringList{recorded, recorded};
+        QTest::newRow("100,000 digits") << 100000 << false << QStringList{recorded, recorded};
         QTest::newRow("100,000 digits, real boxes") << 100000 << true << QStringList{overflow};
     }
 
@@ -454,12 +446,12 @@ private slots:
         QSignalSpy refused(field(2), &AmountEdit::refused);
         if (realBoxes) {
             showRealBoxes();
-            ModalCloser closer(reporter, form.get());
+            ModalCloser closer(windows->errors, form);
             paste("1" + QString(digits - 1, u'0'));
             QCOMPARE(closer.boxes, reported);
         } else {
             paste("1" + QString(digits - 1, u'0'));
-            QCOMPARE(reports, reported);
+            QCOMPARE(windows->reported, reported);
         }
         QCOMPARE(refused.count(), 1);
         QCOMPARE(texts(),
