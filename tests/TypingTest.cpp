@@ -89,6 +89,17 @@ private:
     QTimer m_timer;
 };
 
+// The six fields' texts with Turkish separators when only the price is typed: the balance is the
+// price.
+QStringList priceOnly(const QString& tl, const QString& ytl) {
+    return {tl, ytl, "0", "0,00", ytl, tl};
+}
+
+// The same when only the paid amount is typed: the balance is less than nothing by that amount.
+QStringList paidOnly(const QString& tl, const QString& ytl) {
+    return {"0", "0,00", tl, ytl, "-" + ytl, "-" + tl};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Activation)
@@ -204,28 +215,15 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("price 15000")
-            << 2 << "15000" << QStringList{"15.000.000.000", "15.000,00", "0",
-                                           "0,00",           "15.000,00", "15.000.000.000"};
-        QTest::newRow("price 1234,56")
-            << 2 << "1234,56"
-            << QStringList{"1.234.560.000", "1.234,56", "0", "0,00", "1.234,56", "1.234.560.000"};
-        QTest::newRow("price 6508,32")
-            << 2 << "6508,32"
-            << QStringList{"6.508.320.000", "6.508,32", "0", "0,00", "6.508,32", "6.508.320.000"};
-        QTest::newRow("paid 15000")
-            << 4 << "15000" << QStringList{"0",         "0,00",       "15.000.000.000",
-                                           "15.000,00", "-15.000,00", "-15.000.000.000"};
-        QTest::newRow("paid 1234,56")
-            << 4 << "1234,56"
-            << QStringList{"0", "0,00", "1.234.560.000", "1.234,56", "-1.234,56", "-1.234.560.000"};
-        QTest::newRow("paid 6508,32")
-            << 4 << "6508,32"
-            << QStringList{"0", "0,00", "6.508.320.000", "6.508,32", "-6.508,32", "-6.508.320.000"};
+        QTest::newRow("price 15000") << 2 << "15000" << priceOnly("15.000.000.000", "15.000,00");
+        QTest::newRow("price 1234,56") << 2 << "1234,56" << priceOnly("1.234.560.000", "1.234,56");
+        QTest::newRow("price 6508,32") << 2 << "6508,32" << priceOnly("6.508.320.000", "6.508,32");
+        QTest::newRow("paid 15000") << 4 << "15000" << paidOnly("15.000.000.000", "15.000,00");
+        QTest::newRow("paid 1234,56") << 4 << "1234,56" << paidOnly("1.234.560.000", "1.234,56");
+        QTest::newRow("paid 6508,32") << 4 << "6508,32" << paidOnly("6.508.320.000", "6.508,32");
         // 1, then 5 held down: three repeated presses and one release.
         QTest::newRow("price 1 then 5 held")
-            << 2 << "15~~~" << QStringList{"15.555.000.000", "15.555,00", "0",
-                                           "0,00",           "15.555,00", "15.555.000.000"};
+            << 2 << "15~~~" << priceOnly("15.555.000.000", "15.555,00");
     }
 
     void caretKeepsItsDigitThroughRewrites() {
@@ -245,10 +243,9 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("shown");
-        const QStringList fifteenHundred{"1.500", "0,00", "0", "0,00", "0,00", "1.500"};
+        const QStringList fifteenHundred = priceOnly("1.500", "0,00");
         // Tidied, 1E1 would turn to 10 and the 2 would follow it.
-        const QStringList exponent{"1.000.000.000.000", "1.000.000,00",     "0", "0,00",
-                                   "1.000.000,00",      "1.000.000.000.000"};
+        const QStringList exponent = priceOnly("1.000.000.000.000", "1.000.000,00");
         QTest::newRow("About window") << Activation::About << "15"
                                       << "00" << fifteenHundred;
         QTest::newRow("error box") << Activation::ErrorBox << "15"
@@ -391,11 +388,9 @@ private slots:
         QTest::addColumn<int>("beeps");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("Turkish TL, keypad full stop")
-            << false << 1 << "12k5" << int(Qt::Key_Period) << 0
-            << QStringList{"12,5", "0,00", "0", "0,00", "0,00", "12,5"};
+            << false << 1 << "12k5" << int(Qt::Key_Period) << 0 << priceOnly("12,5", "0,00");
         QTest::newRow("Turkish YTL, keypad full stop")
-            << false << 2 << "12k5" << int(Qt::Key_Period) << 0
-            << QStringList{"12.500.000", "12,50", "0", "0,00", "12,50", "12.500.000"};
+            << false << 2 << "12k5" << int(Qt::Key_Period) << 0 << priceOnly("12.500.000", "12,50");
         QTest::newRow("English TL, keypad comma")
             << true << 3 << "12k5" << int(Qt::Key_Comma) << 0
             << QStringList{"0", "0.00", "12.5", "0.00", "0.00", "-12.5"};
@@ -403,8 +398,7 @@ private slots:
             << true << 4 << "1234k5" << int(Qt::Key_Comma) << 0
             << QStringList{"0", "0.00", "1,234,500,000", "1,234.50", "-1,234.50", "-1,234,500,000"};
         QTest::newRow("Turkish, plain full stop")
-            << false << 1 << "12.5" << int(Qt::Key_Period) << 1
-            << QStringList{"125", "0,00", "0", "0,00", "0,00", "125"};
+            << false << 1 << "12.5" << int(Qt::Key_Period) << 1 << priceOnly("125", "0,00");
     }
 
     void keypadDecimalKey() {
