@@ -63,40 +63,32 @@ const std::vector<std::string>& cTexts() {
 }
 
 void BM_FormatAmount(benchmark::State& state) {
-    const auto& all = amounts();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Shown& s = tutarix::cycle(all, i);
+    tutarix::eachInTurn(state, amounts(), [](const Shown& s) {
         benchmark::DoNotOptimize(tutarix::FormatAmount(s.amount, s.decimals, Turkish));
-    }
+    });
 }
 TUTARIX_BENCHMARK(BM_FormatAmount);
 
 void BM_Snprintf(benchmark::State& state) {
-    const auto& all = amounts();
-    std::size_t i = 0;
     char text[48];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            std::snprintf(text, sizeof text, "%.17Le", tutarix::cycle(all, i).amount));
+    tutarix::eachInTurn(state, amounts(), [&text](const Shown& s) {
+        benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.17Le", s.amount));
         benchmark::ClobberMemory();
-    }
+    });
 }
 TUTARIX_BENCHMARK(BM_Snprintf);
 
 void BM_ReadAmount(benchmark::State& state) {
-    const auto& texts = displayTexts();
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tutarix::ReadAmount(tutarix::cycle(texts, i), Turkish));
+    tutarix::eachInTurn(state, displayTexts(), [](const std::string& text) {
+        benchmark::DoNotOptimize(tutarix::ReadAmount(text, Turkish));
+    });
 }
 TUTARIX_BENCHMARK(BM_ReadAmount);
 
 void BM_Strtold(benchmark::State& state) {
-    const auto& texts = cTexts();
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(std::strtold(tutarix::cycle(texts, i).c_str(), nullptr));
+    tutarix::eachInTurn(state, cTexts(), [](const std::string& text) {
+        benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+    });
 }
 TUTARIX_BENCHMARK(BM_Strtold);
 

@@ -8,12 +8,10 @@
 // Backspace, so that their text keeps its length.
 
 #include "LeastOfRepetitions.h"
+#include "OffscreenWidgets.h"
 #include "ui/AmountEdit.h"
-#include "ui/AppFonts.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
-
-#include <QApplication>
 
 #include <QLineEdit>
 #include <QTest>
@@ -25,14 +23,10 @@ namespace {
 using namespace tutarix;
 
 void showWithoutPainting(QWidget& window, QWidget& field) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        qFatal("the window did not become active");
+    showActive(window);
     field.setFocus();
     QTest::keyClicks(&field, QStringLiteral("1234567"));
-    QCoreApplication::processEvents();
-    window.setUpdatesEnabled(false);
+    stopPainting(window);
 }
 
 void typeThenErase(benchmark::State& state, QWidget& field) {
@@ -73,13 +67,5 @@ TUTARIX_BENCHMARK(BM_QLineEditKeystroke);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    AppFonts::registerBundledFaces();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

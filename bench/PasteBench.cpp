@@ -9,10 +9,10 @@
 // of V and Ctrl each overflow the TL amount.
 
 #include "LeastOfRepetitions.h"
+#include "OffscreenWidgets.h"
 #include "conversion/Calculator.h"
 #include "core/ConversionError.h"
 #include "ui/AmountEdit.h"
-#include "ui/AppFonts.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
 
@@ -39,13 +39,9 @@ void BM_MainWindowPaste(benchmark::State& state) {
     };
     MainWindow window(Separators{",", "."}, errors);
     auto* ytlPrice = window.findChild<AmountEdit*>(QStringLiteral("PBNumEdit2"));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        qFatal("the window did not become active");
+    showActive(window);
     ytlPrice->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    window.setUpdatesEnabled(false);
+    stopPainting(window);
 
     const QString digits = u'1' + QString(state.range(0) - 1, u'0');
     for (auto _ : state) {
@@ -95,13 +91,5 @@ TUTARIX_BENCHMARK(BM_CalculatorPaste)->Arg(10000)->Arg(40000)->Arg(100000);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    AppFonts::registerBundledFaces();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

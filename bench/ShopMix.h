@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 namespace tutarix {
 
 // A shop's mix of amounts, the same in every run: whole TL prices, YTL amounts with kurus, and
@@ -31,12 +33,15 @@ struct ShopMix {
     }
 };
 
-// The next element of a list walked over and over; comparing instead of dividing keeps the
-// walk's own cost small beside what is measured.
-template <typename T> const T& cycle(const std::vector<T>& list, std::size_t& i) {
-    const T& next = list[i];
-    i = i + 1 == list.size() ? 0 : i + 1;
-    return next;
+// Gives `work` the next element of `list` at each iteration, walking the list over and over;
+// comparing instead of dividing keeps the walk's own cost small beside what is measured.
+template <typename T, typename Work>
+void eachInTurn(benchmark::State& state, const std::vector<T>& list, Work&& work) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        work(list[i]);
+        i = i + 1 == list.size() ? 0 : i + 1;
+    }
 }
 
 } // namespace tutarix

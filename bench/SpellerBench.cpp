@@ -16,7 +16,7 @@
 namespace {
 
 using tutarix::Amount;
-using tutarix::cycle;
+using tutarix::eachInTurn;
 
 const tutarix::ShopMix& mix() {
     return tutarix::ShopMix::instance();
@@ -46,47 +46,43 @@ const std::vector<std::pair<std::int64_t, std::int64_t>>& icuYtl() {
     return all;
 }
 
+// ICU's Turkish spell-out rules.
+icu::RuleBasedNumberFormat turkishSpellout() {
+    UErrorCode status = U_ZERO_ERROR;
+    return icu::RuleBasedNumberFormat(icu::URBNF_SPELLOUT, icu::Locale("tr"), status);
+}
+
 void BM_TlAmountToWords(benchmark::State& state) {
-    const auto& amounts = mix().tl;
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tutarix::TlAmountToWords(cycle(amounts, i)));
+    eachInTurn(state, mix().tl,
+               [](Amount amount) { benchmark::DoNotOptimize(tutarix::TlAmountToWords(amount)); });
 }
 TUTARIX_BENCHMARK(BM_TlAmountToWords);
 
 void BM_YtlAmountToWords(benchmark::State& state) {
-    const auto& amounts = mix().ytl;
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tutarix::YtlAmountToWords(cycle(amounts, i)));
+    eachInTurn(state, mix().ytl,
+               [](Amount amount) { benchmark::DoNotOptimize(tutarix::YtlAmountToWords(amount)); });
 }
 TUTARIX_BENCHMARK(BM_YtlAmountToWords);
 
 void BM_IcuSpelloutTl(benchmark::State& state) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::RuleBasedNumberFormat icu(icu::URBNF_SPELLOUT, icu::Locale("tr"), status);
-    const auto& amounts = icuTl();
-    std::size_t i = 0;
-    for (auto _ : state) {
+    const icu::RuleBasedNumberFormat spellout = turkishSpellout();
+    eachInTurn(state, icuTl(), [&](std::int64_t amount) {
         icu::UnicodeString text;
-        icu.format(cycle(amounts, i), text);
+        spellout.format(amount, text);
         benchmark::DoNotOptimize(text);
-    }
+    });
 }
 TUTARIX_BENCHMARK(BM_IcuSpelloutTl);
 
 void BM_IcuSpelloutYtl(benchmark::State& state) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::RuleBasedNumberFormat icu(icu::URBNF_SPELLOUT, icu::Locale("tr"), status);
-    const auto& amounts = icuYtl();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const auto& [lira, kurus] = cycle(amounts, i);
+    const icu::RuleBasedNumberFormat spellout = turkishSpellout();
+    eachInTurn(state, icuYtl(), [&](const auto& amount) {
+        const auto& [lira, kurus] = amount;
         icu::UnicodeString text;
-        icu.format(lira, text);
-        icu.format(kurus, text);
+        spellout.format(lira, text);
+        spellout.format(kurus, text);
         benchmark::DoNotOptimize(text);
-    }
+    });
 }
 TUTARIX_BENCHMARK(BM_IcuSpelloutYtl);
 

@@ -2,14 +2,13 @@
 #include "ui/AmountEdit.h"
 #include "ui/AnalogClock.h"
 #include "ui/Blotter.h"
-#include "ui/ErrorReporter.h"
 #include "ui/GroupFrame.h"
 #include "ui/MainWindow.h"
-#include "ui/Maker.h"
 #include "ui/ShadowButton.h"
 #include "ui/TextLabel.h"
 
 #include "QtTestMain.h"
+#include "ShownWindows.h"
 
 #include <QScopeGuard>
 #include <QTimer>
@@ -19,23 +18,19 @@
 #include <memory>
 
 using namespace tutarix;
+using test::ShownWindows;
 
 // The About window, shown modally from the main window's "Hakkında".
 class AboutWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    ErrorReporter errors{maker::applicationTitle()};
-    QStringList reported;
-    std::unique_ptr<MainWindow> mainWindow;
-    std::unique_ptr<AboutWindow> about;
+    std::unique_ptr<ShownWindows> windows;
+    MainWindow* mainWindow = nullptr;
+    AboutWindow* about = nullptr;
     ShadowButton* aboutButton = nullptr;
     AmountEdit* tlPrice = nullptr;
     AmountEdit* ytlPrice = nullptr;
-
-    template <typename Component> Component* component(QWidget* window, const char* name) {
-        return window->findChild<Component*>(QLatin1String(name));
-    }
 
     // Clicks "Hakkında" and runs `whileShown` inside the modal showing, then closes the window
     // with its close box.
@@ -44,7 +39,7 @@ private:
         QTimer::singleShot(0, this, [&] {
             // Closed even when a check fails, or the modal showing would never end.
             const auto closing = qScopeGuard([&] { about->close(); });
-            QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(about));
             whileShown();
             ran = true;
         });
@@ -55,45 +50,37 @@ private:
 
 private slots:
     void init() {
-        reported.clear();
-        errors.show = [this](const QString& caption, const QString& text) {
-            reported << caption + " | " + text;
-        };
-        mainWindow = std::make_unique<MainWindow>(Separators{",", "."}, errors);
-        about = std::make_unique<AboutWindow>(mainWindow.get());
-        mainWindow->setAboutWindow(about.get());
-        aboutButton = component<ShadowButton>(mainWindow.get(), "VrShadowButton2");
-        tlPrice = component<AmountEdit>(mainWindow.get(), "PBNumEdit1");
-        ytlPrice = component<AmountEdit>(mainWindow.get(), "PBNumEdit2");
-        QVERIFY(aboutButton && tlPrice && ytlPrice);
-        mainWindow->show();
-        QApplication::setActiveWindow(mainWindow.get());
-        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
+        windows = std::make_unique<ShownWindows>();
+        mainWindow = &windows->main;
+        about = &windows->about;
+        aboutButton = windows->mainChild<ShadowButton>("VrShadowButton2");
+        tlPrice = windows->mainChild<AmountEdit>("PBNumEdit1");
+        ytlPrice = windows->mainChild<AmountEdit>("PBNumEdit2");
+        QVERIFY(windows->show());
     }
 
     void cleanup() {
-        about.reset();
-        mainWindow.reset();
+        const QStringList reported = windows->reported;
+        windows.reset();
         QCOMPARE(reported, QStringList());
     }
 
     void createdHiddenWithItsLayout() {
-        auto* panel = component<Blotter>(about.get(), "VrBlotter1");
-        auto* clock = component<AnalogClock>(about.get(), "VrAnalogClock1");
-        auto* giftLine = component<TextLabel>(about.get(), "Label2");
-        auto* designLine = component<TextLabel>(about.get(), "Label3");
-        auto* supportLine = component<TextLabel>(about.get(), "Label4");
-        auto* makerBox = component<GroupFrame>(about.get(), "GroupBox1");
-        QVERIFY(panel && clock && giftLine && designLine && supportLine && makerBox);
+        auto* panel = windows->aboutChild<Blotter>("VrBlotter1");
+        auto* clock = windows->aboutChild<AnalogClock>("VrAnalogClock1");
+        auto* giftLine = windows->aboutChild<TextLabel>("Label2");
+        auto* designLine = windows->aboutChild<TextLabel>("Label3");
+        auto* supportLine = windows->aboutChild<TextLabel>("Label4");
+        auto* makerBox = windows->aboutChild<GroupFrame>("GroupBox1");
 
         QVERIFY(!about->isVisible());
         QCOMPARE(about->windowTitle(), QString("Tutarix [Hakkında]"));
         QCOMPARE(about->size(), QSize(444, 425));
         QCOMPARE(panel->geometry(), QRect(32, 32, 385, 361));
-        QCOMPARE(clock->mapTo(about.get(), QPoint(0, 0)), QPoint(48, 48));
-        QCOMPARE(giftLine->mapTo(about.get(), QPoint(0, 0)), QPoint(104, 184));
-        QCOMPARE(designLine->mapTo(about.get(), QPoint(0, 0)), QPoint(166, 260));
-        QCOMPARE(supportLine->mapTo(about.get(), QPoint(0, 0)), QPoint(126, 292));
+        QCOMPARE(clock->mapTo(about, QPoint(0, 0)), QPoint(48, 48));
+        QCOMPARE(giftLine->mapTo(about, QPoint(0, 0)), QPoint(104, 184));
+        QCOMPARE(designLine->mapTo(about, QPoint(0, 0)), QPoint(166, 260));
+        QCOMPARE(supportLine->mapTo(about, QPoint(0, 0)), QPoint(126, 292));
         QCOMPARE(makerBox->caption(), QString(" example.com "));
         QCOMPARE(giftLine->text(), QString("Tutarix Velmaran nin Hediyesidir"));
         QCOMPARE(supportLine->text(), QString("Supported by example.com  &  example.org"));
@@ -101,7 +88,7 @@ private slots:
 
     // The desktop keeps the About window with the main window: above it, and minimised with it.
     void ownedByTheMainWindow() {
-        QCOMPARE(about->parentWidget(), mainWindow.get());
+        QCOMPARE(about->parentWidget(), mainWindow);
         QVERIFY(about->isWindow());
         showAbout([&] {
             QVERIFY(about->windowHandle());
@@ -125,14 +112,14 @@ private slots:
                 QCOMPARE(tlPrice->text(), QString("0"));
             });
         }
-        QCOMPARE(shown, QList<QWidget*>({about.get(), about.get()}));
+        QCOMPARE(shown, QList<QWidget*>({about, about}));
     }
 
     void escEnterAndTabDoNothing() {
         showAbout([&] {
             QWidget* focus = QApplication::focusWidget();
             for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab}) {
-                QTest::keyClick(about.get(), key);
+                QTest::keyClick(about, key);
                 QVERIFY(about->isVisible());
                 QCOMPARE(QApplication::focusWidget(), focus);
             }
@@ -150,7 +137,7 @@ private slots:
 
     void theMainWindowWorksAgainAfterwards() {
         showAbout([] {});
-        QApplication::setActiveWindow(mainWindow.get());
+        QApplication::setActiveWindow(mainWindow);
         tlPrice->setFocus();
         QTest::keyClicks(tlPrice, "2000000");
         QCOMPARE(ytlPrice->text(), QString("2,00"));

@@ -19,6 +19,17 @@ const Separators English{".", ","};
 // YTL balance, TL balance.
 using Texts = std::array<std::string, 6>;
 
+// The texts with Turkish separators when only the price is typed: the balance is the price.
+Texts priceOnly(const std::string& tl, const std::string& ytl) {
+    return {tl, ytl, "0", "0,00", ytl, tl};
+}
+
+// The texts with Turkish separators when only the paid amount is typed: the balance is less than
+// nothing by that amount.
+Texts paidOnly(const std::string& tl, const std::string& ytl) {
+    return {"0", "0,00", tl, ytl, "-" + ytl, "-" + tl};
+}
+
 std::string beyondTheYtlWords(const char* amount) {
     return std::string("'") + amount + "' is beyond the range of the YTL words";
 }
@@ -48,6 +59,7 @@ public:
         guarded([this] { m_focus->releaseKey(ReleasedKey::Other); });
     }
 
+    // Nothing when the field has the focus already.
     void tabTo(Row row, Currency currency) {
         while (m_focus != &field(row, currency))
             tab();
@@ -154,9 +166,9 @@ struct RewriteCase {
     const char* name;
     Row row;
     const char* keys;
-    Texts texts;
     // Where the caret stands at the end, in bytes: before the decimals or after the last one.
     std::size_t caret;
+    Texts texts;
 };
 
 class CaretThroughRewrites : public ::testing::TestWithParam<RewriteCase> {};
@@ -174,42 +186,18 @@ TEST_P(CaretThroughRewrites, KeepsItsDigit) {
 INSTANTIATE_TEST_SUITE_P(
     , CaretThroughRewrites,
     ::testing::Values(
-        RewriteCase{"price 15000",
-                    Row::Price,
-                    "15000",
-                    {"15.000.000.000", "15.000,00", "0", "0,00", "15.000,00", "15.000.000.000"},
-                    6},
-        RewriteCase{"price 1234,56",
-                    Row::Price,
-                    "1234,56",
-                    {"1.234.560.000", "1.234,56", "0", "0,00", "1.234,56", "1.234.560.000"},
-                    8},
-        RewriteCase{"price 6508,32",
-                    Row::Price,
-                    "6508,32",
-                    {"6.508.320.000", "6.508,32", "0", "0,00", "6.508,32", "6.508.320.000"},
-                    8},
-        RewriteCase{"paid 15000",
-                    Row::Paid,
-                    "15000",
-                    {"0", "0,00", "15.000.000.000", "15.000,00", "-15.000,00", "-15.000.000.000"},
-                    6},
-        RewriteCase{"paid 1234,56",
-                    Row::Paid,
-                    "1234,56",
-                    {"0", "0,00", "1.234.560.000", "1.234,56", "-1.234,56", "-1.234.560.000"},
-                    8},
-        RewriteCase{"paid 6508,32",
-                    Row::Paid,
-                    "6508,32",
-                    {"0", "0,00", "6.508.320.000", "6.508,32", "-6.508,32", "-6.508.320.000"},
-                    8},
+        RewriteCase{"price 15000", Row::Price, "15000", 6,
+                    priceOnly("15.000.000.000", "15.000,00")},
+        RewriteCase{"price 1234,56", Row::Price, "1234,56", 8,
+                    priceOnly("1.234.560.000", "1.234,56")},
+        RewriteCase{"price 6508,32", Row::Price, "6508,32", 8,
+                    priceOnly("6.508.320.000", "6.508,32")},
+        RewriteCase{"paid 15000", Row::Paid, "15000", 6, paidOnly("15.000.000.000", "15.000,00")},
+        RewriteCase{"paid 1234,56", Row::Paid, "1234,56", 8, paidOnly("1.234.560.000", "1.234,56")},
+        RewriteCase{"paid 6508,32", Row::Paid, "6508,32", 8, paidOnly("6.508.320.000", "6.508,32")},
         // 1, then 5 held down: three repeats and one release.
-        RewriteCase{"price 1 then 5 held",
-                    Row::Price,
-                    "15~~~",
-                    {"15.555.000.000", "15.555,00", "0", "0,00", "15.555,00", "15.555.000.000"},
-                    6}),
+        RewriteCase{"price 1 then 5 held", Row::Price, "15~~~", 6,
+                    priceOnly("15.555.000.000", "15.555,00")}),
     caseName<RewriteCase>);
 
 // Another window taking the activation and giving it back leaves the field as it was: no
@@ -228,8 +216,7 @@ class ActivationTest : public ::testing::TestWithParam<ActivationCase> {};
 TEST_P(ActivationTest, NeitherSelectsNorTidies) {
     const ActivationCase& c = GetParam();
     Form form;
-    if (c.row != Row::Price || c.currency != Currency::Tl)
-        form.tabTo(c.row, c.currency);
+    form.tabTo(c.row, c.currency);
     EXPECT_EQ(form.type(c.before), 0);
     form.activateElsewhereAndBack();
     EXPECT_FALSE(form.focus().hasSelection());
@@ -240,27 +227,13 @@ TEST_P(ActivationTest, NeitherSelectsNorTidies) {
 
 INSTANTIATE_TEST_SUITE_P(
     , ActivationTest,
-    ::testing::Values(ActivationCase{"TL price",
-                                     Row::Price,
-                                     Currency::Tl,
-                                     "15",
-                                     "00",
-                                     {"1.500", "0,00", "0", "0,00", "0,00", "1.500"}},
+    ::testing::Values(ActivationCase{"TL price", Row::Price, Currency::Tl, "15", "00",
+                                     priceOnly("1.500", "0,00")},
                       // Tidied, 1E1 would turn to 10 and the 2 would follow it.
-                      ActivationCase{"TL exponent",
-                                     Row::Price,
-                                     Currency::Tl,
-                                     "1E1",
-                                     "2",
-                                     {"1.000.000.000.000", "1.000.000,00", "0", "0,00",
-                                      "1.000.000,00", "1.000.000.000.000"}},
-                      ActivationCase{"YTL paid",
-                                     Row::Paid,
-                                     Currency::Ytl,
-                                     "15",
-                                     "00",
-                                     {"0", "0,00", "1.500.000.000", "1.500,00", "-1.500,00",
-                                      "-1.500.000.000"}}),
+                      ActivationCase{"TL exponent", Row::Price, Currency::Tl, "1E1", "2",
+                                     priceOnly("1.000.000.000.000", "1.000.000,00")},
+                      ActivationCase{"YTL paid", Row::Paid, Currency::Ytl, "15", "00",
+                                     paidOnly("1.500.000.000", "1.500,00")}),
     caseName<ActivationCase>);
 
 // The 25th seven takes the TL price beyond the YTL words: one error, and the release of that
@@ -314,8 +287,7 @@ class PastTheDisplayedDigits : public ::testing::TestWithParam<LongCase> {};
 TEST_P(PastTheDisplayedDigits, KeepsTheAmount) {
     const LongCase& c = GetParam();
     Form form;
-    if (c.currency == Currency::Ytl)
-        form.tabTo(Row::Price, Currency::Ytl);
+    form.tabTo(Row::Price, c.currency);
     EXPECT_EQ(form.type(c.keys), 0);
     EXPECT_EQ(form.texts(), c.typed);
     form.tab();
@@ -361,28 +333,17 @@ class KeypadDecimalKey : public ::testing::TestWithParam<KeypadCase> {};
 TEST_P(KeypadDecimalKey, TypesTheDecimalSeparator) {
     const KeypadCase& c = GetParam();
     Form form(c.separators);
-    if (c.row != Row::Price || c.currency != Currency::Tl)
-        form.tabTo(c.row, c.currency);
+    form.tabTo(c.row, c.currency);
     EXPECT_EQ(form.type(c.keys), c.refused);
     EXPECT_EQ(form.texts(), c.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , KeypadDecimalKey,
-    ::testing::Values(KeypadCase{"Turkish TL",
-                                 Turkish,
-                                 Row::Price,
-                                 Currency::Tl,
-                                 "12k5",
-                                 0,
-                                 {"12,5", "0,00", "0", "0,00", "0,00", "12,5"}},
-                      KeypadCase{"Turkish YTL",
-                                 Turkish,
-                                 Row::Price,
-                                 Currency::Ytl,
-                                 "12k5",
-                                 0,
-                                 {"12.500.000", "12,50", "0", "0,00", "12,50", "12.500.000"}},
+    ::testing::Values(KeypadCase{"Turkish TL", Turkish, Row::Price, Currency::Tl, "12k5", 0,
+                                 priceOnly("12,5", "0,00")},
+                      KeypadCase{"Turkish YTL", Turkish, Row::Price, Currency::Ytl, "12k5", 0,
+                                 priceOnly("12.500.000", "12,50")},
                       KeypadCase{"English TL",
                                  English,
                                  Row::Paid,
@@ -398,13 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  0,
                                  {"0", "0.00", "1,234,500,000", "1,234.50", "-1,234.50",
                                   "-1,234,500,000"}},
-                      KeypadCase{"Turkish full stop refused",
-                                 Turkish,
-                                 Row::Price,
-                                 Currency::Tl,
-                                 "12.5",
-                                 1,
-                                 {"125", "0,00", "0", "0,00", "0,00", "125"}}),
+                      KeypadCase{"Turkish full stop refused", Turkish, Row::Price, Currency::Tl,
+                                 "12.5", 1, priceOnly("125", "0,00")}),
     caseName<KeypadCase>);
 
 // A paste of many digits into the YTL price: the digits that still read as an amount go in,

@@ -1,8 +1,8 @@
 #include "ui/AmountEdit.h"
-#include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
 
 #include "QtTestMain.h"
+#include "ShownWindows.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -10,6 +10,7 @@
 #include <memory>
 
 using namespace tutarix;
+using test::ShownWindows;
 
 // Whatever is pasted into an amount field, the program refuses it with a beep or reports a
 // clear error, and every field still reads as a number afterwards.
@@ -17,28 +18,20 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
 private:
-    ErrorReporter reporter{QStringLiteral("Tutarix")};
-    std::unique_ptr<MainWindow> form;
-    QStringList errors;
+    std::unique_ptr<ShownWindows> windows;
 
     // The editable fields by their object names: 1 and 2 the price, 3 and 4 the paid row.
     AmountEdit* field(int number) {
-        return form->findChild<AmountEdit*>(QStringLiteral("PBNumEdit%1").arg(number));
+        return windows->mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
     }
 
 private slots:
     void init() {
-        errors.clear();
-        reporter.show = [this](const QString&, const QString& text) {
-            errors << text;
-        };
-        form = std::make_unique<MainWindow>(Separators{",", "."}, reporter);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        windows = std::make_unique<ShownWindows>();
+        QVERIFY(windows->show());
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { windows.reset(); }
 
     void paste_data() {
         QTest::addColumn<int>("number");
@@ -48,7 +41,8 @@ private slots:
         QTest::addColumn<bool>("beeps");
         const QString digits = "1" + QString(9999, '0');
         const QStringList none;
-        const QString beyond = "'%1' is beyond the range of the YTL words.";
+        const QString beyond = "example.com (Tutarix) | '%1' is beyond the range of the YTL words.";
+        const QString overflow = "example.com (Tutarix) | Floating point overflow.";
         QTest::newRow("letters") << 1 << "abc"
                                  << "0" << none << true;
         QTest::newRow("two decimal separators") << 1 << "1,2,3"
@@ -65,9 +59,8 @@ private slots:
             << QStringList{beyond.arg("1e+18"), beyond.arg("1e+18")} << false;
         // A YTL field takes digits up to the largest amount and converts at the releases of V
         // and of Ctrl, each time overflowing the TL amount.
-        QTest::newRow("10,000 digits in YTL")
-            << 2 << digits << "1" + QString(4932, '0') + ",00"
-            << QStringList{"Floating point overflow.", "Floating point overflow."} << true;
+        QTest::newRow("10,000 digits in YTL") << 2 << digits << "1" + QString(4932, '0') + ",00"
+                                              << QStringList{overflow, overflow} << true;
         QTest::newRow("Arabic-Indic digits") << 3 << "١٢٣"
                                              << "0" << none << true;
         QTest::newRow("Chinese numerals") << 4 << "一二三"
@@ -92,13 +85,13 @@ private slots:
         QTest::keySequence(target, QKeySequence::Paste);
 
         QCOMPARE(target->text(), shown);
-        QCOMPARE(errors, reported);
+        QCOMPARE(windows->reported, reported);
         QCOMPARE(!refused.isEmpty(), beeps);
-        for (AmountEdit* any : form->findChildren<AmountEdit*>())
+        for (AmountEdit* any : windows->main.findChildren<AmountEdit*>())
             ReadAmount(any->text().toStdString(), any->model().separators());
 
         // The window goes on working.
-        errors.clear();
+        windows->reported.clear();
         AmountEdit* tlPaid = field(3);
         tlPaid->setFocus();
         tlPaid->selectAll();

@@ -1,9 +1,9 @@
 #include "ui/BitmapImage.h"
-#include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
 #include "ui/Maker.h"
 
 #include "QtTestMain.h"
+#include "ShownWindows.h"
 
 #include <QDesktopServices>
 #include <QTimer>
@@ -11,6 +11,7 @@
 #include <memory>
 
 using namespace tutarix;
+using test::ShownWindows;
 
 // The banner at the top of the main window: blank until the first tick of its one-second
 // timer, then the picture, centred; a click in either state opens the maker's site.
@@ -21,9 +22,8 @@ public slots:
     void openUrl(const QUrl& url) { opened << url; }
 
 private:
-    ErrorReporter errors{maker::applicationTitle()};
-    QStringList reported;
-    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<ShownWindows> windows;
+    MainWindow* mainWindow = nullptr;
     BitmapImage* banner = nullptr;
     QTimer* bannerTimer = nullptr;
     QList<QUrl> opened;
@@ -43,20 +43,16 @@ private slots:
 
     void init() {
         opened.clear();
-        reported.clear();
-        errors.show = [this](const QString& caption, const QString& text) {
-            reported << caption + " | " + text;
-        };
-        mainWindow = std::make_unique<MainWindow>(Separators{",", "."}, errors);
-        banner = mainWindow->findChild<BitmapImage*>(QStringLiteral("VrBitmapImage1"));
-        bannerTimer = mainWindow->findChild<QTimer*>(QStringLiteral("Timer1"));
-        QVERIFY(banner && bannerTimer);
-        mainWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        windows = std::make_unique<ShownWindows>();
+        mainWindow = &windows->main;
+        banner = windows->mainChild<BitmapImage>(QStringLiteral("VrBitmapImage1"));
+        bannerTimer = windows->mainChild<QTimer>(QStringLiteral("Timer1"));
+        QVERIFY(windows->show());
     }
 
     void cleanup() {
-        mainWindow.reset();
+        const QStringList reported = windows->reported;
+        windows.reset();
         QCOMPARE(reported, QStringList());
     }
 

@@ -1,11 +1,10 @@
 #include "ui/AmountEdit.h"
-#include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
-#include "ui/Maker.h"
 #include "ui/WordsLabel.h"
 
 #include "PdfTools.h"
 #include "QtTestMain.h"
+#include "ShownWindows.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -22,6 +21,7 @@
 
 using namespace tutarix;
 using test::PdfTools;
+using test::ShownWindows;
 
 // The main window's right-click menu, its copy commands and the receipt's keys, with the print
 // and save dialogs replaced by ones that answer at once.
@@ -29,19 +29,10 @@ class MainWindowMenuTest : public QObject {
     Q_OBJECT
 
 private:
-    ErrorReporter reporter{maker::applicationTitle()};
-    std::unique_ptr<MainWindow> form;
-    QStringList errors;
+    std::unique_ptr<ShownWindows> windows;
+    MainWindow* form = nullptr;
     QTemporaryDir folder;
     AmountEdit *tlPrice, *ytlPrice, *tlPaid;
-
-    template <typename T> T* child(const QString& name) {
-        T* found =
-            name == form->objectName() ? qobject_cast<T*>(form.get()) : form->findChild<T*>(name);
-        if (!found)
-            qFatal("no %s in the main window", qPrintable(name));
-        return found;
-    }
 
     QStringList texts() const {
         QStringList shown;
@@ -84,11 +75,8 @@ private:
 
 private slots:
     void init() {
-        errors.clear();
-        reporter.show = [this](const QString& caption, const QString& text) {
-            errors << caption + " | " + text;
-        };
-        form = std::make_unique<MainWindow>(Separators{",", "."}, reporter);
+        windows = std::make_unique<ShownWindows>();
+        form = &windows->main;
         // Dialogs that must not be reached unless a test says so.
         form->receiptDialogs().choosePrinter = [](QPrinter&) {
             qFatal("the print dialog was asked");
@@ -101,16 +89,14 @@ private slots:
         form->receiptDialogs().now = [] {
             return QDateTime(QDate(2005, 3, 14), QTime(9, 5));
         };
-        tlPrice = child<AmountEdit>("PBNumEdit1");
-        ytlPrice = child<AmountEdit>("PBNumEdit2");
-        tlPaid = child<AmountEdit>("PBNumEdit3");
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        tlPrice = windows->mainChild<AmountEdit>("PBNumEdit1");
+        ytlPrice = windows->mainChild<AmountEdit>("PBNumEdit2");
+        tlPaid = windows->mainChild<AmountEdit>("PBNumEdit3");
+        QVERIFY(windows->show());
         QFile::remove(pdf());
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { windows.reset(); }
 
     void eachPlaceHasItsMenu_data() {
         QTest::addColumn<QString>("name");
@@ -133,8 +119,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPoint, at);
         QFETCH(QStringList, entries);
-        QCOMPARE(rightClick(child<QWidget>(name), at), entries);
-        QVERIFY(errors.isEmpty());
+        QCOMPARE(rightClick(windows->mainChild<QWidget>(name), at), entries);
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // The menu shows the keys, and they belong to the whole window.
@@ -165,7 +151,7 @@ private slots:
         QFETCH(QString, words);
         QTest::keyClicks(tlPrice, "1500000");
         QApplication::clipboard()->setText("before");
-        rightClick(child<QWidget>(name), QPoint(5, 5), "Kopyala");
+        rightClick(windows->mainChild<QWidget>(name), QPoint(5, 5), "Kopyala");
         QCOMPARE(QApplication::clipboard()->text(), words);
         QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), words.toUtf8());
     }
@@ -174,7 +160,7 @@ private slots:
         QTest::keyClicks(tlPrice, "1500000");
         QTest::mouseClick(tlPaid, Qt::LeftButton);
         QTest::keyClicks(tlPaid, "2000000");
-        rightClick(form.get(), QPoint(5, 300), "Tutarları Kopyala");
+        rightClick(form, QPoint(5, 300), "Tutarları Kopyala");
         QCOMPARE(QApplication::clipboard()->text(),
                  QString("Mal / Hizmet Fiyatı\t1.500.000\t1,50\tBir Milyon Beşyüz Bin TL\t"
                          "Bir  YTL Elli  Krş\n"
@@ -197,7 +183,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, otherKeysConvert);
         QTest::keyClicks(tlPrice, "1234567");
-        auto* field = child<AmountEdit>(name);
+        auto* field = windows->mainChild<AmountEdit>(name);
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->hasFocus());
         const QStringList before = texts();
@@ -212,7 +198,7 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(texts(), before);
         QCOMPARE(refused.count(), 0);
-        QVERIFY(errors.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
         const QString text = PdfTools::text(pdf());
         for (const char* line : {"Tarih: 14.03.2005", "TL 1.234.567", "YTL 1,23",
                                  "Yalnız Bir Milyon İkiyüz Otuz Dört Bin Beşyüz Altmış Yedi TL",
@@ -241,7 +227,7 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(texts(), before);
         QCOMPARE(refused.count(), 0);
-        QVERIFY(errors.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
         const QString text = PdfTools::text(pdf());
         QVERIFY2(text.contains("Yalnız Bir Milyon İkiyüz Otuz Dört Bin Beşyüz Altmış Yedi TL"),
                  qPrintable(text));
@@ -254,7 +240,7 @@ private slots:
         form->receiptDialogs().choosePdfPath = [this] {
             return pdf();
         };
-        rightClick(child<QWidget>("Label3"), QPoint(5, 5), "PDF Olarak Kaydet…");
+        rightClick(windows->mainChild<QWidget>("Label3"), QPoint(5, 5), "PDF Olarak Kaydet…");
         QVERIFY(PdfTools::text(pdf()).contains("Yalnız Bir YTL Elli Krş"));
 
         const QString printed = folder.filePath("printed.pdf");
@@ -263,9 +249,9 @@ private slots:
             printer.setOutputFileName(printed);
             return true;
         };
-        rightClick(form.get(), QPoint(5, 300), "Makbuzu Yazdır…");
+        rightClick(form, QPoint(5, 300), "Makbuzu Yazdır…");
         QVERIFY(PdfTools::text(printed).contains("Yalnız Bir YTL Elli Krş"));
-        QVERIFY(errors.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // A cancelled dialog writes and prints nothing, and says nothing.
@@ -281,7 +267,7 @@ private slots:
         };
         QTest::keyClick(tlPrice, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!QFileInfo::exists(pdf()));
-        QVERIFY(errors.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // A PDF that cannot be written ends in the error box, and no file is left.
@@ -292,17 +278,18 @@ private slots:
             return path;
         };
         QTest::keyClick(tlPrice, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors[0].startsWith("example.com (Tutarix) | Makbuz kaydedilemedi: " + path),
-                 qPrintable(errors[0]));
+        QCOMPARE(windows->reported.size(), 1);
+        QVERIFY2(windows->reported[0].startsWith("example.com (Tutarix) | Makbuz kaydedilemedi: " +
+                                                 path),
+                 qPrintable(windows->reported[0]));
         QVERIFY(QDir(where.path()).isEmpty());
     }
 
     // A label cuts words that need more than its three lines; then the whole text is its tooltip
     // and its description for a screen reader, and when they fit again neither is set.
     void wordsThatDoNotFitAreOfferedWhole() {
-        auto* tlWords = child<WordsLabel>("Label4");
-        auto* ytlWords = child<WordsLabel>("Label3");
+        auto* tlWords = windows->mainChild<WordsLabel>("Label4");
+        auto* ytlWords = windows->mainChild<WordsLabel>("Label3");
         const QFontMetrics metrics = tlWords->fontMetrics();
         QVERIFY(3 * metrics.lineSpacing() <= tlWords->height());
         QVERIFY(4 * metrics.lineSpacing() > tlWords->height());
@@ -311,7 +298,7 @@ private slots:
         };
 
         QTest::keyClicks(tlPrice, "999999999999999999");
-        QVERIFY(errors.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
         QVERIFY(tlWords->text().startsWith("Dokuzyüz Doksan Dokuz Katrilyon"));
         QVERIFY(tlWords->cutsWords());
         QCOMPARE(tlWords->toolTip(), tlWords->text());
@@ -321,7 +308,7 @@ private slots:
         QVERIFY(!ytlWords->cutsWords());
         QCOMPARE(ytlWords->toolTip(), QString());
         QCOMPARE(ytlWords->accessibleDescription(), QString());
-        QCOMPARE(child<WordsLabel>("Label11")->toolTip(), tlWords->text());
+        QCOMPARE(windows->mainChild<WordsLabel>("Label11")->toolTip(), tlWords->text());
 
         tlPrice->selectAll();
         QTest::keyClicks(tlPrice, "1500000");

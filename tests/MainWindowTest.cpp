@@ -1,12 +1,12 @@
 #include "ui/MainWindow.h"
 #include "ui/AmountEdit.h"
 #include "ui/ErrorReporter.h"
-#include "ui/Maker.h"
 #include "ui/RaisedLabel.h"
 #include "ui/ShadowButton.h"
 #include "ui/TextLabel.h"
 
 #include "QtTestMain.h"
+#include "ShownWindows.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -15,6 +15,7 @@
 #include <memory>
 
 using namespace tutarix;
+using test::ShownWindows;
 
 namespace {
 
@@ -29,21 +30,13 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    ErrorReporter reporter{maker::applicationTitle()};
-    std::unique_ptr<MainWindow> form;
-    QStringList errors;
+    std::unique_ptr<ShownWindows> windows;
+    MainWindow* form = nullptr;
     AmountEdit *tlPrice, *ytlPrice, *tlPaid, *ytlPaid, *tlBalance, *ytlBalance;
     TextLabel *ytlPriceWords, *tlPriceWords, *ytlPaidWords, *tlPaidWords, *ytlBalanceWords,
         *tlBalanceWords;
     RaisedLabel* balanceCaption;
     ShadowButton *closeButton, *aboutButton;
-
-    template <typename T> T* child(const char* name) {
-        T* found = form->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no %s in the main window", name);
-        return found;
-    }
 
     void pressAndRelease(QWidget* pressed, QWidget* released, Qt::Key key,
                          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -67,32 +60,27 @@ private:
 
 private slots:
     void init() {
-        errors.clear();
-        reporter.show = [this](const QString& caption, const QString& text) {
-            errors << caption + " | " + text;
-        };
-        form = std::make_unique<MainWindow>(Separators{",", "."}, reporter);
-        tlPrice = child<AmountEdit>("PBNumEdit1");
-        ytlPrice = child<AmountEdit>("PBNumEdit2");
-        tlPaid = child<AmountEdit>("PBNumEdit3");
-        ytlPaid = child<AmountEdit>("PBNumEdit4");
-        ytlBalance = child<AmountEdit>("PBNumEdit5");
-        tlBalance = child<AmountEdit>("PBNumEdit6");
-        ytlPriceWords = child<TextLabel>("Label3");
-        tlPriceWords = child<TextLabel>("Label4");
-        ytlPaidWords = child<TextLabel>("Label5");
-        tlPaidWords = child<TextLabel>("Label7");
-        ytlBalanceWords = child<TextLabel>("Label9");
-        tlBalanceWords = child<TextLabel>("Label11");
-        balanceCaption = child<RaisedLabel>("VrLabel3");
-        closeButton = child<ShadowButton>("VrShadowButton1");
-        aboutButton = child<ShadowButton>("VrShadowButton2");
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        windows = std::make_unique<ShownWindows>();
+        form = &windows->main;
+        tlPrice = windows->mainChild<AmountEdit>("PBNumEdit1");
+        ytlPrice = windows->mainChild<AmountEdit>("PBNumEdit2");
+        tlPaid = windows->mainChild<AmountEdit>("PBNumEdit3");
+        ytlPaid = windows->mainChild<AmountEdit>("PBNumEdit4");
+        ytlBalance = windows->mainChild<AmountEdit>("PBNumEdit5");
+        tlBalance = windows->mainChild<AmountEdit>("PBNumEdit6");
+        ytlPriceWords = windows->mainChild<TextLabel>("Label3");
+        tlPriceWords = windows->mainChild<TextLabel>("Label4");
+        ytlPaidWords = windows->mainChild<TextLabel>("Label5");
+        tlPaidWords = windows->mainChild<TextLabel>("Label7");
+        ytlBalanceWords = windows->mainChild<TextLabel>("Label9");
+        tlBalanceWords = windows->mainChild<TextLabel>("Label11");
+        balanceCaption = windows->mainChild<RaisedLabel>("VrLabel3");
+        closeButton = windows->mainChild<ShadowButton>("VrShadowButton1");
+        aboutButton = windows->mainChild<ShadowButton>("VrShadowButton2");
+        QVERIFY(windows->show());
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { windows.reset(); }
 
     void startsWithTheTlPriceSelectedAndNothingConverted() {
         QCOMPARE(form->windowTitle(), QString("example.com (Tutarix)"));
@@ -158,7 +146,7 @@ private slots:
         }
         QCOMPARE(texts(), QStringList({"1.500.000.000", "1.500,00", "2.000.000", "2,00", "1.498,00",
                                        "1.498.000.000"}));
-        QVERIFY(errors.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
     }
 
     void tabGoesRoundTheSixFields() {
@@ -203,23 +191,24 @@ private slots:
         QTest::keySequence(tlPaid, QKeySequence::Paste);
         QCOMPARE(refused.count(), 1);
         QCOMPARE(texts(), before);
-        QVERIFY(errors.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // An amount that the YTL words cannot name reaches the error box, and the handler stops at
     // that step: the YTL price is written, the words and the balance keep their old contents.
     void aFailingHandlerShowsTheErrorBoxAndStopsAtItsStep() {
         QTest::keyClicks(tlPrice, "1E2");
-        QVERIFY(errors.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
         QTest::keyClick(tlPrice, '4');
-        QCOMPARE(errors, QStringList({"example.com (Tutarix) | '1e+18' is beyond the range "
-                                      "of the YTL words."}));
+        QCOMPARE(windows->reported,
+                 QStringList({"example.com (Tutarix) | '1e+18' is beyond the range "
+                              "of the YTL words."}));
         QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "0,00", "100"}));
         QCOMPARE(ytlPriceWords->text(), QString("Sifir"));
 
-        errors.clear();
+        windows->reported.clear();
         QTest::keyClick(tlPrice, Qt::Key_Backspace);
-        QVERIFY(errors.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
         QCOMPARE(texts(), QStringList({"1E2", "0,00", "0", "0,00", "0,00", "100"}));
     }
 

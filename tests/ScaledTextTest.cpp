@@ -1,13 +1,11 @@
-#include "ui/AboutWindow.h"
 #include "ui/AmountEdit.h"
 #include "ui/AppFonts.h"
-#include "ui/ErrorReporter.h"
 #include "ui/GroupFrame.h"
-#include "ui/MainWindow.h"
-#include "ui/Maker.h"
 #include "ui/RaisedLabel.h"
 #include "ui/ShadowButton.h"
 #include "ui/TextLabel.h"
+
+#include "ShownWindows.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -18,6 +16,7 @@
 #include <cstdio>
 
 using namespace tutarix;
+using test::ShownWindows;
 
 // The windows' texts on a screen of any scale (QT_SCALE_FACTOR; the build runs this program at
 // 1, 1.25, 1.5 and 2): drawn at that scale, and each within its control. For a picture at another
@@ -27,37 +26,19 @@ namespace {
 
 constexpr char InkSwitch[] = "--print-ink";
 
-// Both windows as the program builds them, the main one shown with typed TL amounts.
-struct Windows {
-    Windows(const QString& tlPrice, const QString& tlPaid) {
-        errors.show = [this](const QString&, const QString& text) {
-            reported << text;
-        };
-        main.show();
-        QApplication::setActiveWindow(&main);
-        if (!QTest::qWaitForWindowActive(&main))
-            qFatal("the main window did not become active");
-        // The TL price has the focus with its text selected; a click selects another field's.
-        QTest::keyClicks(&child<AmountEdit>(main, "PBNumEdit1"), tlPrice);
-        if (!tlPaid.isEmpty()) {
-            auto& paid = child<AmountEdit>(main, "PBNumEdit3");
-            QTest::mouseClick(&paid, Qt::LeftButton);
-            QTest::keyClicks(&paid, tlPaid);
-        }
+// Shows the main window with typed TL amounts. It runs outside a test function as well, so a
+// window that does not come up ends the program.
+void showWithAmounts(ShownWindows& windows, const QString& tlPrice, const QString& tlPaid) {
+    if (!windows.show())
+        qFatal("the main window did not become active");
+    // The TL price has the focus with its text selected; a click selects another field's.
+    QTest::keyClicks(windows.mainChild<AmountEdit>("PBNumEdit1"), tlPrice);
+    if (!tlPaid.isEmpty()) {
+        auto* paid = windows.mainChild<AmountEdit>("PBNumEdit3");
+        QTest::mouseClick(paid, Qt::LeftButton);
+        QTest::keyClicks(paid, tlPaid);
     }
-
-    template <typename Control> static Control& child(QWidget& window, const char* name) {
-        auto* found = window.findChild<Control*>(QLatin1String(name));
-        if (!found)
-            qFatal("no %s in %s", name, qPrintable(window.objectName()));
-        return *found;
-    }
-
-    QStringList reported;
-    ErrorReporter errors{maker::applicationTitle()};
-    MainWindow main{Separators{",", "."}, errors};
-    AboutWindow about{&main};
-};
+}
 
 // How a control's text came out, in device pixels.
 struct Ink {
@@ -112,8 +93,8 @@ const char* const InkedControls[] = {"Label4", "Label7", "VrLabel4", "PBNumEdit2
 const QString InkedPrice = QStringLiteral("1500000");
 const QString InkedPayment = QStringLiteral("2000000");
 
-Ink inkOf(Windows& windows, const QString& name) {
-    QWidget& control = Windows::child<QWidget>(windows.main, qPrintable(name));
+Ink inkOf(ShownWindows& windows, const QString& name) {
+    QWidget& control = *windows.mainChild<QWidget>(name);
     if (auto* heading = qobject_cast<RaisedLabel*>(&control))
         return inkOf(*heading, heading->caption(), heading->fontColor(), heading->color(),
                      heading->rect());
@@ -132,7 +113,8 @@ Ink inkOf(Windows& windows, const QString& name) {
 }
 
 int printInk() {
-    Windows windows(InkedPrice, InkedPayment);
+    ShownWindows windows;
+    showWithAmounts(windows, InkedPrice, InkedPayment);
     for (const char* name : InkedControls) {
         const Ink ink = inkOf(windows, QLatin1String(name));
         std::printf("%s %d %d %d %d %d %.3f %.3f\n", name, ink.box.x(), ink.box.y(),
@@ -208,11 +190,11 @@ void ScaledTextTest::textsDrawnAtTheScreensScale() {
         m_otherScaleInk = inkAtScale(m_otherScale);
     }
     QVERIFY2(m_otherScaleInk.contains(control), "no measures from the run at the other scale");
-    Windows windows(InkedPrice, InkedPayment);
-    QCOMPARE(Windows::child<TextLabel>(windows.main, "Label4").text(),
+    ShownWindows windows;
+    showWithAmounts(windows, InkedPrice, InkedPayment);
+    QCOMPARE(windows.mainChild<TextLabel>("Label4")->text(),
              QStringLiteral("Bir Milyon Beşyüz Bin TL"));
-    QCOMPARE(Windows::child<TextLabel>(windows.main, "Label7").text(),
-             QStringLiteral("İki Milyon TL"));
+    QCOMPARE(windows.mainChild<TextLabel>("Label7")->text(), QStringLiteral("İki Milyon TL"));
 
     const bool higher = here > m_otherScale;
     const Ink own = inkOf(windows, control);
@@ -269,10 +251,11 @@ void ScaledTextTest::everyTextFitsItsControl_data() {
 void ScaledTextTest::everyTextFitsItsControl() {
     QFETCH(QString, window);
     QFETCH(QString, control);
-    Windows windows(QStringLiteral("777777777777"), QStringLiteral("1234567890"));
+    ShownWindows windows;
+    showWithAmounts(windows, QStringLiteral("777777777777"), QStringLiteral("1234567890"));
     QWidget& shown =
         window == QLatin1String("Form1") ? static_cast<QWidget&>(windows.main) : windows.about;
-    QWidget& widget = Windows::child<QWidget>(shown, qPrintable(control));
+    QWidget& widget = *ShownWindows::child<QWidget>(shown, control);
     const QFontMetrics metrics(widget.font());
 
     // What the text needs and the room it has, both in the control's 96-dpi pixels.
@@ -338,7 +321,8 @@ void ScaledTextTest::controlsNeitherOverlapNorStickOut_data() {
 
 void ScaledTextTest::controlsNeitherOverlapNorStickOut() {
     QFETCH(QString, window);
-    Windows windows(QStringLiteral("777777777777"), QStringLiteral("1234567890"));
+    ShownWindows windows;
+    showWithAmounts(windows, QStringLiteral("777777777777"), QStringLiteral("1234567890"));
     QWidget& shown =
         window == QLatin1String("Form1") ? static_cast<QWidget&>(windows.main) : windows.about;
     QList<QWidget*> components;

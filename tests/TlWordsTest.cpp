@@ -1,6 +1,7 @@
 #include "spelling/TlWords.h"
 
 #include "Cp1254.h"
+#include "SpelledAmount.h"
 
 #include <cmath>
 #include <limits>
@@ -13,14 +14,7 @@ namespace {
 
 using test::cp1254;
 
-struct TlCase {
-    Amount amount;
-    const char* words; // UTF-8
-};
-
-void PrintTo(const TlCase& c, std::ostream* os) {
-    *os << static_cast<double>(c.amount);
-}
+using TlCase = test::SpelledAmount;
 
 class TlAmountToWordsTest : public ::testing::TestWithParam<TlCase> {};
 

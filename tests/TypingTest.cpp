@@ -2,10 +2,10 @@
 #include "ui/AmountEdit.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
-#include "ui/Maker.h"
 #include "ui/ShadowButton.h"
 
 #include "QtTestMain.h"
+#include "ShownWindows.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
@@ -16,6 +16,7 @@
 #include <memory>
 
 using namespace tutarix;
+using test::ShownWindows;
 
 namespace {
 
@@ -88,6 +89,17 @@ private:
     QTimer m_timer;
 };
 
+// The six fields' texts with Turkish separators when only the price is typed: the balance is the
+// price.
+QStringList priceOnly(const QString& tl, const QString& ytl) {
+    return {tl, ytl, "0", "0,00", ytl, tl};
+}
+
+// The same when only the paid amount is typed: the balance is less than nothing by that amount.
+QStringList paidOnly(const QString& tl, const QString& ytl) {
+    return {"0", "0,00", tl, ytl, "-" + ytl, "-" + tl};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Activation)
@@ -100,35 +112,25 @@ class TypingTest : public QObject {
     Q_OBJECT
 
 private:
-    ErrorReporter reporter{maker::applicationTitle()};
-    std::unique_ptr<MainWindow> form;
+    // Their reporter records what it is given, until showRealBoxes().
+    std::unique_ptr<ShownWindows> windows;
+    MainWindow* form = nullptr;
     AboutWindow* about = nullptr;
-    // What the reporter was given while it shows no boxes.
-    QStringList reports;
 
     void open(const Separators& separators) {
-        form.reset();
-        reports.clear();
-        reporter.show = [this](const QString&, const QString& text) {
-            reports << text;
-        };
-        form = std::make_unique<MainWindow>(separators, reporter);
-        about = new AboutWindow(form.get());
-        form->setAboutWindow(about);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        windows.reset();
+        windows = std::make_unique<ShownWindows>(separators);
+        form = &windows->main;
+        about = &windows->about;
+        QVERIFY(windows->show());
         QCOMPARE(QApplication::focusWidget(), field(1));
     }
 
     // The error reporter's own QMessageBox from here on.
-    void showRealBoxes() { reporter.show = nullptr; }
+    void showRealBoxes() { windows->errors.show = nullptr; }
 
     AmountEdit* field(int number) const {
-        auto* found = form->findChild<AmountEdit*>(QStringLiteral("PBNumEdit%1").arg(number));
-        if (!found)
-            qFatal("no PBNumEdit%d in the main window", number);
-        return found;
+        return windows->mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
     }
 
     QStringList texts() const {
@@ -144,7 +146,7 @@ private:
         if (QWidget* widget = QApplication::focusWidget())
             return widget;
         QTest::qFail("no widget has the focus", __FILE__, __LINE__);
-        return form.get();
+        return form;
     }
 
     // Tab moves the focus on its press; its release reaches the field that has the focus then.
@@ -194,8 +196,7 @@ private:
     }
 
     void clickAbout() {
-        auto* button = form->findChild<ShadowButton*>(QStringLiteral("VrShadowButton2"));
-        QVERIFY(button);
+        auto* button = windows->mainChild<ShadowButton>(QStringLiteral("VrShadowButton2"));
         QTest::mouseClick(button, Qt::LeftButton, {}, button->faceRect().center());
     }
 
@@ -206,7 +207,7 @@ private:
 private slots:
     void init() { open(Separators{",", "."}); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { windows.reset(); }
 
     // The program rewrites the YTL field being typed in at every release; the caret stays on
     // the digit it was after.
@@ -214,28 +215,15 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("price 15000")
-            << 2 << "15000" << QStringList{"15.000.000.000", "15.000,00", "0",
-                                           "0,00",           "15.000,00", "15.000.000.000"};
-        QTest::newRow("price 1234,56")
-            << 2 << "1234,56"
-            << QStringList{"1.234.560.000", "1.234,56", "0", "0,00", "1.234,56", "1.234.560.000"};
-        QTest::newRow("price 6508,32")
-            << 2 << "6508,32"
-            << QStringList{"6.508.320.000", "6.508,32", "0", "0,00", "6.508,32", "6.508.320.000"};
-        QTest::newRow("paid 15000")
-            << 4 << "15000" << QStringList{"0",         "0,00",       "15.000.000.000",
-                                           "15.000,00", "-15.000,00", "-15.000.000.000"};
-        QTest::newRow("paid 1234,56")
-            << 4 << "1234,56"
-            << QStringList{"0", "0,00", "1.234.560.000", "1.234,56", "-1.234,56", "-1.234.560.000"};
-        QTest::newRow("paid 6508,32")
-            << 4 << "6508,32"
-            << QStringList{"0", "0,00", "6.508.320.000", "6.508,32", "-6.508,32", "-6.508.320.000"};
+        QTest::newRow("price 15000") << 2 << "15000" << priceOnly("15.000.000.000", "15.000,00");
+        QTest::newRow("price 1234,56") << 2 << "1234,56" << priceOnly("1.234.560.000", "1.234,56");
+        QTest::newRow("price 6508,32") << 2 << "6508,32" << priceOnly("6.508.320.000", "6.508,32");
+        QTest::newRow("paid 15000") << 4 << "15000" << paidOnly("15.000.000.000", "15.000,00");
+        QTest::newRow("paid 1234,56") << 4 << "1234,56" << paidOnly("1.234.560.000", "1.234,56");
+        QTest::newRow("paid 6508,32") << 4 << "6508,32" << paidOnly("6.508.320.000", "6.508,32");
         // 1, then 5 held down: three repeated presses and one release.
         QTest::newRow("price 1 then 5 held")
-            << 2 << "15~~~" << QStringList{"15.555.000.000", "15.555,00", "0",
-                                           "0,00",           "15.555,00", "15.555.000.000"};
+            << 2 << "15~~~" << priceOnly("15.555.000.000", "15.555,00");
     }
 
     void caretKeepsItsDigitThroughRewrites() {
@@ -245,7 +233,7 @@ private slots:
         tabTo(number);
         type(keys);
         QCOMPARE(texts(), shown);
-        QVERIFY(reports.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // Another window taking the activation and giving it back neither selects the field's text,
@@ -255,10 +243,9 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("shown");
-        const QStringList fifteenHundred{"1.500", "0,00", "0", "0,00", "0,00", "1.500"};
+        const QStringList fifteenHundred = priceOnly("1.500", "0,00");
         // Tidied, 1E1 would turn to 10 and the 2 would follow it.
-        const QStringList exponent{"1.000.000.000.000", "1.000.000,00",     "0", "0,00",
-                                   "1.000.000,00",      "1.000.000.000.000"};
+        const QStringList exponent = priceOnly("1.000.000.000.000", "1.000.000,00");
         QTest::newRow("About window") << Activation::About << "15"
                                       << "00" << fifteenHundred;
         QTest::newRow("error box") << Activation::ErrorBox << "15"
@@ -281,7 +268,7 @@ private slots:
         type(before);
         switch (activation) {
         case Activation::About: {
-            ModalCloser closer(reporter, form.get());
+            ModalCloser closer(windows->errors, form);
             clickAbout();
             QCOMPARE(closer.windows, 1);
             QVERIFY(!about->isVisible());
@@ -289,8 +276,8 @@ private slots:
         }
         case Activation::ErrorBox: {
             showRealBoxes();
-            ModalCloser closer(reporter, form.get());
-            reporter.report(QStringLiteral("A box over the field"));
+            ModalCloser closer(windows->errors, form);
+            windows->errors.report(QStringLiteral("A box over the field"));
             QCOMPARE(closer.boxes, QStringList{"A box over the field."});
             break;
         }
@@ -299,11 +286,11 @@ private slots:
             other.show();
             QApplication::setActiveWindow(&other);
             QVERIFY(QTest::qWaitForWindowActive(&other));
-            QApplication::setActiveWindow(form.get());
+            QApplication::setActiveWindow(form);
             break;
         }
         }
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(focused(), field(1));
         QVERIFY(!field(1)->hasSelectedText());
         type(after);
@@ -314,7 +301,7 @@ private slots:
     // seven, which comes after the box, converts nothing again.
     void aFailingKeyShowsOneBox() {
         showRealBoxes();
-        ModalCloser closer(reporter, form.get());
+        ModalCloser closer(windows->errors, form);
         type(QString(25, u'7'));
         QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("7.77777777777778e+18")});
         // The release came after the box: the last seven is not grouped yet. The conversion
@@ -337,17 +324,17 @@ private slots:
         QFETCH(int, key);
         showRealBoxes();
         {
-            ModalCloser closer(reporter, form.get());
+            ModalCloser closer(windows->errors, form);
             type("1E24");
             QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1e+18")});
         }
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        ModalCloser closer(reporter, form.get(), by);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        ModalCloser closer(windows->errors, form, by);
         QTest::keyPress(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), field(2));
         QTest::keyRelease(focused(), Qt::Key_Tab);
         QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1e+18")});
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(focused(), field(2));
         QTest::keyRelease(focused(), static_cast<Qt::Key>(key));
         QCOMPARE(closer.boxes.size(), 1);
@@ -388,7 +375,7 @@ private slots:
         QCOMPARE(texts(), typed);
         tab();
         QCOMPARE(texts(), left);
-        QVERIFY(reports.isEmpty());
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // The keypad's decimal key types the window's decimal separator whatever the layout puts on
@@ -401,11 +388,9 @@ private slots:
         QTest::addColumn<int>("beeps");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("Turkish TL, keypad full stop")
-            << false << 1 << "12k5" << int(Qt::Key_Period) << 0
-            << QStringList{"12,5", "0,00", "0", "0,00", "0,00", "12,5"};
+            << false << 1 << "12k5" << int(Qt::Key_Period) << 0 << priceOnly("12,5", "0,00");
         QTest::newRow("Turkish YTL, keypad full stop")
-            << false << 2 << "12k5" << int(Qt::Key_Period) << 0
-            << QStringList{"12.500.000", "12,50", "0", "0,00", "12,50", "12.500.000"};
+            << false << 2 << "12k5" << int(Qt::Key_Period) << 0 << priceOnly("12.500.000", "12,50");
         QTest::newRow("English TL, keypad comma")
             << true << 3 << "12k5" << int(Qt::Key_Comma) << 0
             << QStringList{"0", "0.00", "12.5", "0.00", "0.00", "-12.5"};
@@ -413,8 +398,7 @@ private slots:
             << true << 4 << "1234k5" << int(Qt::Key_Comma) << 0
             << QStringList{"0", "0.00", "1,234,500,000", "1,234.50", "-1,234.50", "-1,234,500,000"};
         QTest::newRow("Turkish, plain full stop")
-            << false << 1 << "12.5" << int(Qt::Key_Period) << 1
-            << QStringList{"125", "0,00", "0", "0,00", "0,00", "125"};
+            << false << 1 << "12.5" << int(Qt::Key_Period) << 1 << priceOnly("125", "0,00");
     }
 
     void keypadDecimalKey() {
@@ -440,9 +424,11 @@ private slots:
         QTest::addColumn<int>("digits");
         QTest::addColumn<bool>("realBoxes");
         QTest::addColumn<QStringList>("reported");
+        // The reporter records the caption as well; a box shows the text alone.
         const QString overflow = "Floating point overflow.";
-        QTest::newRow("10,000 digits") << 10000 << false << QStringList{overflow, overflow};
-        QTest::newRow("100,000 digits") << 100000 << false << QStringList{overflow, overflow};
+        const QString recorded = "example.com (Tutarix) | " + overflow;
+        QTest::newRow("10,000 digits") << 10000 << false << QStringList{recorded, recorded};
+        QTest::newRow("100,000 digits") << 100000 << false << QStringList{recorded, recorded};
         QTest::newRow("100,000 digits, real boxes") << 100000 << true << QStringList{overflow};
     }
 
@@ -454,12 +440,12 @@ private slots:
         QSignalSpy refused(field(2), &AmountEdit::refused);
         if (realBoxes) {
             showRealBoxes();
-            ModalCloser closer(reporter, form.get());
+            ModalCloser closer(windows->errors, form);
             paste("1" + QString(digits - 1, u'0'));
             QCOMPARE(closer.boxes, reported);
         } else {
             paste("1" + QString(digits - 1, u'0'));
-            QCOMPARE(reports, reported);
+            QCOMPARE(windows->reported, reported);
         }
         QCOMPARE(refused.count(), 1);
         QCOMPARE(texts(),

@@ -1,21 +1,22 @@
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
 #include "ui/AboutWindow.h"
-#include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
-#include "ui/Maker.h"
 
 #include "QtTestMain.h"
+#include "ShownWindows.h"
+#include "TracedCalculator.h"
 
 #include <QAccessible>
 
 #include <memory>
 
 using namespace tutarix;
+using test::ShownWindows;
 
 namespace {
 
-// The operations a calculator runs, as "(Balance" and "Balance)" around each.
+// The operations a calculator runs, as "(balance" and "balance)" around each.
 class OperationLog final : public CalculatorTrace {
 public:
     QStringList entries;
@@ -27,19 +28,7 @@ public:
 
 private:
     static QString name(Operation operation) {
-        switch (operation) {
-        case Operation::PriceFromTl:
-            return "PriceFromTl";
-        case Operation::PriceFromYtl:
-            return "PriceFromYtl";
-        case Operation::PaidFromTl:
-            return "PaidFromTl";
-        case Operation::PaidFromYtl:
-            return "PaidFromYtl";
-        case Operation::Balance:
-            break;
-        }
-        return "Balance";
+        return QString::fromLatin1(test::operationName(operation));
     }
 };
 
@@ -61,25 +50,21 @@ class WindowComponentsTest : public QObject {
     Q_OBJECT
 
 private:
-    ErrorReporter errors{maker::applicationTitle()};
-    QStringList reported;
-    std::unique_ptr<MainWindow> mainWindow;
-    std::unique_ptr<AboutWindow> about;
+    std::unique_ptr<ShownWindows> windows;
+    MainWindow* mainWindow = nullptr;
+    AboutWindow* about = nullptr;
 
 private slots:
+    // Neither window is shown: what is looked at here is there from the start.
     void init() {
-        reported.clear();
-        errors.show = [this](const QString& caption, const QString& text) {
-            reported << caption + " | " + text;
-        };
-        mainWindow = std::make_unique<MainWindow>(Separators{",", "."}, errors);
-        about = std::make_unique<AboutWindow>(mainWindow.get());
-        mainWindow->setAboutWindow(about.get());
+        windows = std::make_unique<ShownWindows>();
+        mainWindow = &windows->main;
+        about = &windows->about;
     }
 
     void cleanup() {
-        about.reset();
-        mainWindow.reset();
+        const QStringList reported = windows->reported;
+        windows.reset();
         QCOMPARE(reported, QStringList());
     }
 
@@ -125,7 +110,7 @@ private slots:
 
         // The main window's components are its own children; the About window is one of them,
         // and its components share some names, so they are looked for in it alone.
-        QWidget* window = inAbout ? static_cast<QWidget*>(about.get()) : mainWindow.get();
+        QWidget* window = inAbout ? static_cast<QWidget*>(about) : mainWindow;
         const Qt::FindChildOptions where =
             inAbout ? Qt::FindChildrenRecursively : Qt::FindDirectChildrenOnly;
         QObjectList found = window->findChildren<QObject*>(name, where);
@@ -136,7 +121,7 @@ private slots:
     }
 
     void theMainWindowIsAWindow() {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(mainWindow.get());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(mainWindow);
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Window);
     }
@@ -180,7 +165,7 @@ private slots:
         actions->doAction(QAccessibleActionInterface::pressAction());
         calculator.setTrace(nullptr);
 
-        QCOMPARE(log.entries, QStringList({"(Balance", "Balance)"}));
+        QCOMPARE(log.entries, QStringList({"(balance", "balance)"}));
         QCOMPARE(bytes(tlWords.caption()), bytes(TlAmountToWords(0)));
         QCOMPARE(bytes(ytlWords.caption()), bytes(YtlAmountToWords(0)));
     }

@@ -2,6 +2,7 @@
 #include "core/ConversionError.h"
 
 #include "Cp1254.h"
+#include "SpelledAmount.h"
 
 #include <cmath>
 #include <limits>
@@ -14,14 +15,7 @@ namespace {
 
 using test::cp1254;
 
-struct YtlCase {
-    Amount amount;
-    const char* words; // UTF-8
-};
-
-void PrintTo(const YtlCase& c, std::ostream* os) {
-    *os << static_cast<double>(c.amount);
-}
+using YtlCase = test::SpelledAmount;
 
 class YtlAmountToWordsTest : public ::testing::TestWithParam<YtlCase> {};
 
