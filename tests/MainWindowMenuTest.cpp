@@ -10,12 +10,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -296,25 +298,30 @@ private slots:
         const auto description = [](QWidget* widget) {
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
         };
+        // The tooltip once the mouse comes to rest on the label.
+        const auto toolTip = [](QWidget* widget) {
+            QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(widget, &help);
+            QToolTip::hideText();
+            return widget->toolTip();
+        };
 
         QTest::keyClicks(tlPrice, "999999999999999999");
         QVERIFY(windows->reported.isEmpty());
         QVERIFY(tlWords->text().startsWith("Dokuzyüz Doksan Dokuz Katrilyon"));
         QVERIFY(tlWords->cutsWords());
-        QCOMPARE(tlWords->toolTip(), tlWords->text());
-        QCOMPARE(tlWords->accessibleDescription(), tlWords->text());
+        QCOMPARE(toolTip(tlWords), tlWords->text());
         QCOMPARE(description(tlWords), tlWords->text());
         QCOMPARE(ytlWords->text(), QString("Bir Trilyon "));
         QVERIFY(!ytlWords->cutsWords());
-        QCOMPARE(ytlWords->toolTip(), QString());
-        QCOMPARE(ytlWords->accessibleDescription(), QString());
-        QCOMPARE(windows->mainChild<WordsLabel>("Label11")->toolTip(), tlWords->text());
+        QCOMPARE(toolTip(ytlWords), QString());
+        QCOMPARE(description(ytlWords), QString());
+        QCOMPARE(toolTip(windows->mainChild<WordsLabel>("Label11")), tlWords->text());
 
         tlPrice->selectAll();
         QTest::keyClicks(tlPrice, "1500000");
         QVERIFY(!tlWords->cutsWords());
-        QCOMPARE(tlWords->toolTip(), QString());
-        QCOMPARE(tlWords->accessibleDescription(), QString());
+        QCOMPARE(toolTip(tlWords), QString());
         QCOMPARE(description(tlWords), QString());
     }
 };

@@ -2,6 +2,8 @@
 
 #include "ui/ClickableAccessible.h"
 #include "ui/ClickableControl.h"
+#include "ui/WordsLabel.h"
+#include "ui/WordsLabelAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,6 +15,8 @@ namespace {
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("tutarix::ClickableControl"))
         return new ClickableAccessible(static_cast<ClickableControl*>(object));
+    if (className == QLatin1String("tutarix::WordsLabel"))
+        return new WordsLabelAccessible(static_cast<WordsLabel*>(object));
     if (className == QLatin1String("tutarix::MainWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;

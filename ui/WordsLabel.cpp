@@ -28,9 +28,13 @@ void WordsLabel::detachModel() {
     m_model = nullptr;
 }
 
+// A row is spelled again at every conversion, mostly with the words it had: only new words are
+// laid out again.
 void WordsLabel::showCaption() {
-    setCaption(fromWindows1254(m_model->caption()));
-    offerWholeText();
+    if (m_shown == m_model->caption())
+        return;
+    m_shown = m_model->caption();
+    setCaption(fromWindows1254(m_shown));
 }
 
 // Wrapped as QLabel draws plain text: at blanks, within the contents less the margin.
@@ -43,28 +47,24 @@ bool WordsLabel::cutsWords() const {
     return needed.height() > box.height();
 }
 
+// Laying the words out to see whether they are cut costs more than the rest of a keystroke, so
+// it is done when the mouse or a screen reader asks, not at every change of the words.
+QString WordsLabel::wholeTextWhereCut() const {
+    return cutsWords() ? text() : QString();
+}
+
 void WordsLabel::copyWords() const {
     QApplication::clipboard()->setText(text());
 }
 
-void WordsLabel::resizeEvent(QResizeEvent* event) {
-    TextLabel::resizeEvent(event);
-    offerWholeText();
-}
-
-void WordsLabel::changeEvent(QEvent* event) {
-    TextLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        offerWholeText();
-}
-
-// The words that the label cuts are still there for the mouse and a screen reader.
-void WordsLabel::offerWholeText() {
-    const QString whole = cutsWords() ? text() : QString();
-    if (toolTip() != whole)
-        setToolTip(whole);
-    if (accessibleDescription() != whole)
-        setAccessibleDescription(whole);
+// The tooltip is set as the mouse comes to rest on the label, and shown as any other.
+bool WordsLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const QString whole = wholeTextWhereCut();
+        if (toolTip() != whole)
+            setToolTip(whole);
+    }
+    return TextLabel::event(event);
 }
 
 } // namespace tutarix

@@ -3,11 +3,13 @@
 #include "conversion/WordLabelModel.h"
 #include "ui/TextLabel.h"
 
+#include <string>
+
 namespace tutarix {
 
 // A label under an amount: a view of a WordLabelModel, whose Windows-1254 Word text it shows
 // decoded, wrapped at blanks and cut off at its bottom edge. Where it cuts, its tooltip and its
-// accessible description hold the whole text.
+// description for a screen reader hold the whole text.
 class WordsLabel : public TextLabel, private WordLabelView {
     Q_OBJECT
 
@@ -21,18 +23,22 @@ public:
     // Whether the words, wrapped at the label's width, run past its bottom edge.
     bool cutsWords() const;
 
+    // The whole words where the label cuts them, else nothing: its tooltip and its
+    // description for a screen reader.
+    QString wholeTextWhereCut() const;
+
     // Puts the words on the clipboard as the label shows them.
     void copyWords() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void showCaption() override;
-    void offerWholeText();
 
     WordLabelModel* m_model;
+    // The Word text shown, as the model gave it.
+    std::string m_shown;
 };
 
 } // namespace tutarix
