@@ -1,29 +1,14 @@
 #include "app/LineReader.h"
 
+#include "app/RawIo.h"
+
 #include <cerrno>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace tutarix {
 
-namespace {
-
-constexpr std::size_t BlockSize = 1 << 16;
-
-long readSome(int fd, char* to, std::size_t size) {
-#ifdef _WIN32
-    return _read(fd, to, static_cast<unsigned>(size));
-#else
-    return static_cast<long>(::read(fd, to, size));
-#endif
-}
-
-} // namespace
+using rawio::BlockSize;
+using rawio::readSome;
 
 LineReader::LineReader(int fd)
     : m_fd(fd)

@@ -1,28 +1,13 @@
 #include "app/WordsTableWriter.h"
 
-#include <cerrno>
+#include "app/RawIo.h"
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <cerrno>
 
 namespace tutarix {
 
-namespace {
-
-constexpr std::size_t BlockSize = 1 << 16;
-
-long writeSome(int fd, const char* from, std::size_t size) {
-#ifdef _WIN32
-    return _write(fd, from, static_cast<unsigned>(size));
-#else
-    return static_cast<long>(::write(fd, from, size));
-#endif
-}
-
-} // namespace
+using rawio::BlockSize;
+using rawio::writeSome;
 
 WordsTableWriter::WordsTableWriter(Currency entered, const Separators& separators,
                                    const WordsDecoder& decoder, int fd)

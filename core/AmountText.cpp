@@ -199,6 +199,8 @@ public:
     // Beyond the range only an overflow fails: below the smallest normal amount strtold rounds
     // correctly into the subnormals or zero.
     Amount value() const {
+        if (m_plain.empty() || m_plain == "-")
+            return 0;
         const Amount value = readCForm(m_cForm);
         if (std::isinf(value))
             throwNotANumber(m_plain);
