@@ -229,11 +229,9 @@ ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
     const std::string_view plain(plainBegin, static_cast<std::size_t>(plainEnd - plainBegin));
     m_plain = plain;
     m_cForm = plainEnd;
-    if (plain.empty() || plain == "-") {
-        *plainEnd = '0';
-        plainEnd[1] = '\0';
+    // The empty text and a lone "-" read as 0 (see value()).
+    if (plain.empty() || plain == "-")
         return;
-    }
 
     // [-]digits[.digits][e[-]digits]
     char* c = plainEnd;
