@@ -41,7 +41,7 @@ Amount AmountFieldModel::value() const {
 void AmountFieldModel::setValue(Amount x) {
     std::string form = formOf(x);
     if (form != m_state.text)
-        replaceText(std::move(form));
+        replaceText(std::move(form), TextChange::Write);
 }
 
 std::string AmountFieldModel::formOf(Amount x) const {
@@ -51,27 +51,66 @@ std::string AmountFieldModel::formOf(Amount x) const {
 }
 
 bool AmountFieldModel::typeText(std::string_view utf8) {
+    return typeCharacters(utf8, Entry::Key);
+}
+
+bool AmountFieldModel::paste(std::string_view utf8) {
+    const bool all = typeCharacters(utf8, Entry::Paste);
+    endEditUnlessAKeyIsDown();
+    return all;
+}
+
+bool AmountFieldModel::replace(std::size_t start, std::size_t end, std::string_view utf8) {
+    if (isReadOnly())
+        return false;
+    const EditState before = m_state;
+    select(start, end, end);
+    if (utf8.empty() ? !hasSelection() || !erase(EraseDirection::Backward)
+                     : !typeCharacters(utf8, Entry::Paste) && m_state.text == before.text) {
+        apply(before);
+        return false;
+    }
+    endEdit();
+    return true;
+}
+
+bool AmountFieldModel::typeCharacters(std::string_view utf8, Entry entry) {
     if (isReadOnly())
         return false;
     bool all = true;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t n = characterLength(utf8, i);
-        all = typeCharacter(utf8.substr(i, n)) && all;
+        all = typeCharacter(utf8.substr(i, n), entry) && all;
         i += n;
     }
     return all;
 }
 
-bool AmountFieldModel::typeCharacter(std::string_view character) {
-    if (std::find(m_refused.begin(), m_refused.end(), character) != m_refused.end())
+bool AmountFieldModel::typeCharacter(std::string_view character, Entry entry) {
+    const auto refused = [&](const std::pair<Entry, std::string>& r) {
+        return r.first == entry && r.second == character;
+    };
+    if (std::find_if(m_refused.begin(), m_refused.end(), refused) != m_refused.end())
         return false;
-    auto next = TypeCharacter(m_state, character, m_decimals, m_separators);
+    auto next = TypeCharacter(m_state, character, m_decimals, m_separators, entry);
     if (!next) {
-        m_refused.emplace_back(character);
+        m_refused.emplace_back(entry, character);
         return false;
     }
     apply(std::move(*next));
     return true;
+}
+
+void AmountFieldModel::endEditUnlessAKeyIsDown() {
+    if (m_keysDown == 0)
+        endEdit();
+}
+
+void AmountFieldModel::endEdit() {
+    if (!std::exchange(m_editPending, false))
+        return;
+    if (onEditEnded)
+        onEditEnded();
 }
 
 bool AmountFieldModel::typeDecimalSeparator() {
@@ -105,7 +144,9 @@ bool AmountFieldModel::cut(const std::function<void(const std::string&)>& toClip
     if (isReadOnly())
         return false;
     toClipboard(copy());
-    return erase(EraseDirection::Backward);
+    const bool erased = erase(EraseDirection::Backward);
+    endEditUnlessAKeyIsDown();
+    return erased;
 }
 
 void AmountFieldModel::select(std::size_t start, std::size_t end, std::size_t caret) {
@@ -129,18 +170,17 @@ void AmountFieldModel::releaseKey(ReleasedKey key) {
     if (m_keysDown == 0)
         return;
     --m_keysDown;
+    m_editPending = false;
     if (onKeyUp)
         onKeyUp(key);
     if (hasSelection())
         return;
     const std::string& text = m_state.text;
-    std::string display = FormatAmount(value(), m_decimals, m_separators);
-    // What is typed plainly stays plain until the field is left: only its grouping is renewed.
-    if (HasExponent(display) && !HasExponent(text))
-        display = Regrouped(text, m_separators);
-    if (NeedsRegrouping(text, display, m_separators.thousands, key)) {
-        const std::size_t caret = CaretAfterRegrouping(text, m_state.caret, display, m_separators);
-        apply(caretAt(std::move(display), caret));
+    std::string regrouped = RegroupedForm(text, value(), m_decimals, m_separators);
+    if (NeedsRegrouping(text, regrouped, m_separators.thousands, key)) {
+        const std::size_t caret =
+            CaretAfterRegrouping(text, m_state.caret, regrouped, m_separators);
+        apply(caretAt(std::move(regrouped), caret), TextChange::Regroup);
     }
 }
 
@@ -155,29 +195,33 @@ void AmountFieldModel::focusIn(FocusReason reason) {
 
 void AmountFieldModel::focusOut(FocusReason reason) {
     m_keysDown = 0;
+    endEdit();
     if (reason == FocusReason::Popup || reason == FocusReason::ActiveWindow)
         return;
     m_focused = false;
     setCaret(m_state.caret);
     std::string tidy = TidyForm(m_state.text, m_decimals, m_separators);
     if (tidy != m_state.text)
-        replaceText(std::move(tidy));
+        replaceText(std::move(tidy), TextChange::Tidy);
 }
 
-void AmountFieldModel::replaceText(std::string text) {
+void AmountFieldModel::replaceText(std::string text, TextChange change) {
     const std::size_t caret =
         m_focused ? CaretAfterRegrouping(m_state.text, m_state.caret, text, m_separators)
                   : std::string::npos;
-    apply(caretAt(std::move(text), caret));
+    apply(caretAt(std::move(text), caret), change);
 }
 
-void AmountFieldModel::apply(EditState next) {
+void AmountFieldModel::apply(EditState next, TextChange change) {
     if (next == m_state)
         return;
     const bool textChanged = next.text != m_state.text;
     m_state = std::move(next);
-    if (textChanged)
+    if (textChanged) {
         m_value.reset();
+        m_lastChange = change;
+        m_editPending = m_editPending || change == TextChange::Edit;
+    }
     m_refused.clear();
     if (m_view)
         m_view->showState();

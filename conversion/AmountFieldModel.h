@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tutarix {
@@ -18,6 +19,10 @@ enum class Editing { Editable, ReadOnly };
 
 // How the focus came to a field or left it, as far as a field tells the ways apart.
 enum class FocusReason { Tab, Backtab, Mouse, ActiveWindow, Popup, Other };
+
+// What changed a field's text last: the user's edit, a write of an amount, the regrouping at a
+// key release or the tidying on leaving the field.
+enum class TextChange { Edit, Write, Regroup, Tidy };
 
 // What shows a field on screen; told after every change of its text, caret or selection.
 class AmountFieldView {
@@ -61,9 +66,17 @@ public:
     void setValue(Amount x);
 
     // The user's keys. Each gives false when the field refuses (the view beeps); a refused
-    // character changes nothing. Typing more than one character types them one by one, as a
-    // paste does, and gives false when any was refused.
+    // character changes nothing. Typing more than one character types them one by one, and
+    // gives false when any was refused.
     bool typeText(std::string_view utf8);
+    // A paste: its characters typed one by one over the selection, the first one taken replacing
+    // it; false when any was refused. One that no key release here follows (by the menu, the
+    // mouse) ends the edit at once.
+    bool paste(std::string_view utf8);
+    // A write from outside the keys and the mouse (a screen reader): [start, end) replaced as a
+    // paste over it, and the edit ended. False, and nothing changed, on a read-only field or
+    // when the rules refuse every character.
+    bool replace(std::size_t start, std::size_t end, std::string_view utf8);
     bool erase(EraseDirection direction);
     // The keypad's decimal key types the decimal separator, whatever the keyboard layout.
     bool typeDecimalSeparator();
@@ -71,7 +84,8 @@ public:
     bool pressEnter();
     // What copying puts on the clipboard: the selection without its thousands separators.
     std::string copy() const;
-    // Copies the selection through `toClipboard`, then erases it.
+    // Copies the selection through `toClipboard`, then erases it; a cut that no key release here
+    // follows ends the edit at once.
     bool cut(const std::function<void(const std::string&)>& toClipboard);
 
     // Where the user put the caret and the selection [start, end); the caret is at one end.
@@ -94,7 +108,8 @@ public:
     // activation (a box, the About window, another program) neither selects nor tidies, and a
     // popup menu of the field's own does nothing.
     void focusIn(FocusReason reason);
-    // Leaving for another control of the window tidies the text to its display form.
+    // Leaving for another control of the window tidies the text to its display form. An edit
+    // whose key comes up elsewhere ends here, whatever took the focus.
     void focusOut(FocusReason reason);
     bool hasFocus() const { return m_focused; }
 
@@ -102,16 +117,27 @@ public:
     std::function<void()> onChange;
     // Raised on every key release while the field has the focus, before its own regrouping.
     std::function<void(ReleasedKey)> onKeyUp;
+    // Raised at the end of an edit of the user's that no key release here follows: a paste or a
+    // cut by the menu or the mouse, a screen reader's write, a key whose release comes after
+    // the focus left. The field converts then as at a key release.
+    std::function<void()> onEditEnded;
+
+    // What made the last change of the text.
+    TextChange lastChange() const { return m_lastChange; }
 
     void setView(AmountFieldView* view) { m_view = view; }
 
 private:
-    bool typeCharacter(std::string_view character);
+    bool typeCharacter(std::string_view character, Entry entry);
+    bool typeCharacters(std::string_view utf8, Entry entry);
+    // Raises the edit's end unless a key release here is still to come.
+    void endEditUnlessAKeyIsDown();
+    void endEdit();
     // Takes the new state, shows it, and raises the change event when the text changed.
-    void apply(EditState next);
+    void apply(EditState next, TextChange change = TextChange::Edit);
     // A text that replaces the whole one: the caret goes to the end, or in the field being
     // typed in stays on its digit.
-    void replaceText(std::string text);
+    void replaceText(std::string text, TextChange change);
     // The form an amount is written in: plain while this field is being typed in plainly.
     std::string formOf(Amount x) const;
 
@@ -122,9 +148,12 @@ private:
     bool m_focused = false;
     // Keys gone down here and not yet up; a Tab that brought the focus counts as one.
     int m_keysDown = 0;
+    // An edit of the user's changed the text, and no key-up event or edit's end followed yet.
+    bool m_editPending = false;
+    TextChange m_lastChange = TextChange::Write;
     // Characters refused since the state last changed: refused again without a second look,
     // so that a long paste does not read the whole text again for every refused character.
-    std::vector<std::string> m_refused;
+    std::vector<std::pair<Entry, std::string>> m_refused;
     Decimals m_decimals;
     Editing m_editing;
     Separators m_separators;

@@ -53,10 +53,15 @@ void Calculator::bind(Row r) {
     fields.ytl.onChange = [traced] {
         traced(Currency::Ytl);
     };
-    fields.ytl.onKeyUp = [this, price, &fields](ReleasedKey) {
+    const auto convertFromYtl = [this, price, &fields] {
         run(price ? Operation::PriceFromYtl : Operation::PaidFromYtl,
             [this, &fields] { m_converter.convertFromYtl(fields); });
     };
+    fields.ytl.onKeyUp = [convertFromYtl](ReleasedKey) {
+        convertFromYtl();
+    };
+    // An edit that no key release follows converts as one would, at its end.
+    fields.ytl.onEditEnded = convertFromYtl;
 }
 
 void Calculator::clickBalanceCaption() {

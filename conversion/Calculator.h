@@ -23,9 +23,11 @@ protected:
 
 // The main window's amounts without a screen: the price, paid and balance rows, and which event
 // of which field runs which operation. A change of a TL price or paid text, whatever its cause,
-// converts that row from TL; a key release in a YTL price or paid field converts it from YTL; a
-// change of a YTL text alone converts nothing. The balance fields are read-only and start
-// nothing. The window shows these models; the tests, the fuzzer and the command line drive them.
+// converts that row from TL; a key release in a YTL price or paid field converts it from YTL, and
+// so does the end of an edit there that no key release follows (a paste by the menu or the
+// mouse, a screen reader's write); a change of a YTL text alone converts nothing. The balance
+// fields are read-only and start nothing. The window shows these models; the tests, the fuzzer and
+// the command line drive them.
 class Calculator {
 public:
     explicit Calculator(const Separators& separators);

@@ -1,9 +1,23 @@
 #include "conversion/Converter.h"
 
+#include "spelling/BeyondYtlWords.h"
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
 
 namespace tutarix {
+
+namespace {
+
+// The words of a YTL field's reading; an amount beyond them is named as the field shows it.
+std::string ytlWordsOf(const AmountFieldModel& field) {
+    try {
+        return YtlAmountToWords(field.value());
+    } catch (const BeyondYtlWords&) {
+        throw BeyondYtlWords(field.text());
+    }
+}
+
+} // namespace
 
 void Converter::convertFromTl(AmountRow& row) {
     convertRowFromTl(row);
@@ -26,7 +40,7 @@ void Converter::convertRowFromYtl(AmountRow& row) {
 }
 
 void Converter::spell(AmountRow& row) {
-    row.ytlWords.setCaption(YtlAmountToWords(row.ytl.value()));
+    row.ytlWords.setCaption(ytlWordsOf(row.ytl));
     row.tlWords.setCaption(TlAmountToWords(row.tl.value()));
 }
 
@@ -37,7 +51,7 @@ void Converter::recomputeBalance() {
     const Amount ytlPrice = m_price.ytl.value();
     const Amount ytlPaid = m_paid.ytl.value();
     m_balance.ytl.setValue(ytlPrice - ytlPaid);
-    m_balance.ytlWords.setCaption(YtlAmountToWords(m_balance.ytl.value()));
+    m_balance.ytlWords.setCaption(ytlWordsOf(m_balance.ytl));
     m_balance.tlWords.setCaption(TlAmountToWords(m_balance.tl.value()));
 }
 

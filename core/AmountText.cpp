@@ -21,7 +21,6 @@ namespace {
 // 18 in a field of free decimals, 14 in a field of two decimals.
 constexpr int FreeDecimalsExponentLimit = 18;
 constexpr int TwoDecimalsExponentLimit = 14;
-constexpr int ExponentFormDigits = 15;
 constexpr int FreeDecimalsTotalDigits = 15;
 constexpr int FreeDecimalsMaxPlaces = 14;
 
@@ -137,7 +136,7 @@ std::string twoDecimals(const Decimal& exact, bool negative, const Separators& s
     // Fifteen digits at most come from the amount: with 14 integer digits only one decimal is
     // rounded, and the second place shows 0.
     Decimal d = exact;
-    d.roundToPlaces(exact.exponent == TwoDecimalsExponentLimit - 1 ? 1 : 2);
+    d.roundToPlaces(exact.exponent == OneDecimalIntegerDigits - 1 ? 1 : 2);
     if (!d.isZero() && d.exponent >= TwoDecimalsExponentLimit)
         return plain ? plainWhole(exact, negative, 2, s) : exponentForm(exact, negative, s);
     return fixedForm(d, negative, 2, s);

@@ -85,10 +85,49 @@ std::optional<EditState> typedOverSeparator(const EditState& state, std::string_
     return next;
 }
 
+// Whether the significant digits of a two-decimal text come back whole from its TL twin: at most
+// as many as the twin's exponent form shows, or 14 integer digits, where the field itself keeps
+// only one decimal.
+bool twinKeepsDigits(std::string_view text, const Separators& s) {
+    const SeparatorScanner thousands(s.thousands);
+    const SeparatorScanner decimal(s.decimal);
+    int integerDigits = 0;
+    int significant = 0;
+    int zerosAfterLast = 0;
+    bool inFraction = false;
+    bool leading = true;
+    for (std::size_t i = text.starts_with('-') ? 1 : 0; i < text.size();) {
+        if (thousands.startsAt(text, i)) {
+            i += thousands.size();
+            continue;
+        }
+        if (decimal.startsAt(text, i)) {
+            inFraction = true;
+            i += decimal.size();
+            continue;
+        }
+        const char c = text[i++];
+        if (!isDigit(c))
+            return significant <= ExponentFormDigits;
+        leading = leading && c == '0';
+        if (!inFraction && !leading)
+            ++integerDigits;
+        if (leading)
+            continue;
+        if (c == '0') {
+            ++zerosAfterLast;
+        } else {
+            significant += zerosAfterLast + 1;
+            zerosAfterLast = 0;
+        }
+    }
+    return significant <= ExponentFormDigits || integerDigits == OneDecimalIntegerDigits;
+}
+
 } // namespace
 
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
-                                       Decimals decimals, const Separators& s) {
+                                       Decimals decimals, const Separators& s, Entry entry) {
     if (character == "-")
         return toggledSign(state);
 
@@ -96,6 +135,9 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     const bool separator = character == s.decimal;
     const bool exponent = character == "E" || character == "e";
     if (!digit && !separator && !exponent)
+        return std::nullopt;
+    const bool twoDecimals = decimals == Decimals::Two;
+    if (twoDecimals && exponent && entry == Entry::Key)
         return std::nullopt;
 
     const std::size_t from = state.hasSelection() ? state.selectionStart : state.caret;
@@ -119,8 +161,7 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
         return std::nullopt;
 
     EditState next;
-    if (decimals == Decimals::Two && !exponent &&
-        selected.find(s.decimal) != std::string_view::npos) {
+    if (twoDecimals && entry == Entry::Key && selected.find(s.decimal) != std::string_view::npos) {
         next = *typedOverSeparator(state, character, s);
     } else {
         next = replaced(state, from, to, character);
@@ -133,7 +174,7 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     if (digit)
         dropLeadingZero(next);
 
-    if (decimals == Decimals::Two) {
+    if (twoDecimals) {
         const Fraction f = fractionOf(next.text, s);
         if (f.digits > FixedDecimals) {
             // Among full decimals a digit overwrites the one after the caret, if there is one.
@@ -142,6 +183,8 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
                 return std::nullopt;
             next.text.erase(after, 1);
         }
+        if (digit && !twinKeepsDigits(next.text, s))
+            return std::nullopt;
     }
     if (!IsReadable(next.text, s))
         return std::nullopt;

@@ -21,17 +21,28 @@ struct EditState {
     friend bool operator==(const EditState&, const EditState&) = default;
 };
 
+// How a character comes into a field: typed on a key, or one of the characters of a paste.
+enum class Entry { Key, Paste };
+
 // The editing rules of an amount field. Each gives the state after the user's key, or nothing
 // when the key is refused (the field beeps and changes nothing). Whatever they accept still
 // reads as an amount, so a field never holds a text that cannot be read.
 //
 // Typed characters: digits, the decimal separator (one at most: typed before the one there, it
 // moves the caret past it), "E" or "e" (one exponent) and "-", which toggles the sign of the
-// number. A field of two decimals never takes a third: a
-// digit typed among full decimals overwrites the next one, and a digit typed over a selection
-// that holds the decimal separator keeps the separator with two zero decimals after it.
+// number. A field of two decimals never takes a third: a digit typed among full decimals
+// overwrites the next one, and a key typed over a selection that holds the decimal separator
+// keeps the separator with two zero decimals after it; a paste brings its own decimals and
+// replaces the selection as it stands.
+//
+// A field of two decimals is converted through its TL twin at every key release and written
+// back from it, so it takes nothing that the twin cannot give back: no exponent from a key (the
+// release would drop it), and no digit beyond the 15 significant ones of the twin's exponent
+// form, except where the field's own 14-digit rule rounds the second decimal anyway. A paste
+// converts once, at its end, and may bring an exponent.
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
-                                       Decimals decimals, const Separators& s);
+                                       Decimals decimals, const Separators& s,
+                                       Entry entry = Entry::Key);
 
 enum class EraseDirection { Backward, Forward };
 

@@ -109,6 +109,17 @@ std::string Regrouped(std::string_view text, const Separators& s) {
     return out;
 }
 
+std::string RegroupedForm(std::string_view text, Amount reading, Decimals decimals,
+                          const Separators& s) {
+    if (HasExponent(text))
+        return Regrouped(text, s);
+    std::string display = FormatAmount(reading, decimals, s);
+    // What is typed plainly stays plain until the field is left.
+    if (display != text && (HasExponent(display) || ReadAmount(display, s) != reading))
+        return Regrouped(text, s);
+    return display;
+}
+
 std::string TidyForm(std::string_view text, Decimals decimals, const Separators& s) {
     return FormatAmount(ReadAmount(text, s), decimals, s);
 }

@@ -19,6 +19,13 @@ bool HasExponent(std::string_view text);
 // exponent form.
 std::string Regrouped(std::string_view text, const Separators& s);
 
+// What a field's text becomes when it is regrouped at a key release: the display form of its
+// reading, unless that would read as another amount, or change between the plain and the
+// exponent form (an exponent being typed would be lost, and the next digit would land in another
+// number). Then it is the text itself, its thousands placed anew.
+std::string RegroupedForm(std::string_view text, Amount reading, Decimals decimals,
+                          const Separators& s);
+
 // Whether a field's text is replaced by its display form at a key release: when the thousands
 // separators differ in number or in the place of the first one, or the key was Enter or Space.
 bool NeedsRegrouping(std::string_view text, std::string_view displayForm,

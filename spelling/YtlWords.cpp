@@ -2,6 +2,7 @@
 
 #include "core/ConversionError.h"
 #include "core/WholeNumber.h"
+#include "spelling/BeyondYtlWords.h"
 #include "spelling/CheckedIndex.h"
 #include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
@@ -97,8 +98,7 @@ int kurusCount(Amount fraction) {
     char text[64];
     const char* const end =
         std::to_chars(text, text + sizeof text, x, std::chars_format::general, 18).ptr;
-    throw ConversionError("'" + std::string(text, static_cast<std::size_t>(end - text)) +
-                          "' is beyond the range of the YTL words");
+    throw BeyondYtlWords(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 } // namespace

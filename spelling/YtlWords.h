@@ -10,7 +10,7 @@ namespace tutarix {
 std::string GroupToWords(int n);
 
 // The words of a YTL amount: the whole lira and, when there are kurus, " YTL ", the kurus words
-// and " Krş" (Windows-1254 bytes). Throws ConversionError for a magnitude of 1E18 or more, an
+// and " Krş" (Windows-1254 bytes). Throws BeyondYtlWords for a magnitude of 1E18 or more, an
 // infinity or a NaN, for which there are no scale words.
 std::string YtlAmountToWords(Amount x);
 

@@ -78,8 +78,8 @@ private slots:
                                       << "-15";
         QTest::newRow("exponent kept until the focus goes") << Decimals::AsNeeded << "1E2"
                                                             << "1E2";
-        QTest::newRow("exponent regrouped") << Decimals::AsNeeded << "15e5"
-                                            << "1.500.000";
+        QTest::newRow("exponent kept, its mantissa regrouped") << Decimals::AsNeeded << "1500e5"
+                                                               << "1.500e5";
         QTest::newRow("letters refused") << Decimals::AsNeeded << "1a2b"
                                          << "12";
         QTest::newRow("thousands separator refused") << Decimals::AsNeeded << "1.2"

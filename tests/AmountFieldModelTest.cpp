@@ -29,8 +29,8 @@ public:
     Texts changes;
 };
 
-// Typing 15E5 into a TL field: a change at every character, then at the release of the last 5
-// the regrouping changes the text once more.
+// Typing 1500 into a TL field: a change at every character, then at the release of the last 0
+// the regrouping changes the text once more, with the same amount.
 TEST(AmountFieldModel, RegroupsAtAKeyReleaseWithTheSameAmount) {
     TlField tl;
     Texts keyUps;
@@ -38,11 +38,42 @@ TEST(AmountFieldModel, RegroupsAtAKeyReleaseWithTheSameAmount) {
         keyUps.push_back(tl.field.text());
     };
 
-    EXPECT_TRUE(test::typeKeys(tl.field, "15E5"));
-    EXPECT_EQ(tl.changes, (Texts{"1", "15", "15E", "15E5", "1.500.000"}));
-    EXPECT_EQ(keyUps, (Texts{"1", "15", "15E", "15E5"}));
+    EXPECT_TRUE(test::typeKeys(tl.field, "1500"));
+    EXPECT_EQ(tl.changes, (Texts{"1", "15", "150", "1500", "1.500"}));
+    EXPECT_EQ(keyUps, (Texts{"1", "15", "150", "1500"}));
+    EXPECT_EQ(tl.field.lastChange(), TextChange::Regroup);
     EXPECT_EQ(tl.field.caret(), tl.field.text().size());
 }
+
+// An exponent typed key by key stays while the field is typed in, only its mantissa regrouped,
+// so that every digit lands in the exponent; leaving the field shows the display form.
+struct ExponentCase {
+    const char* keys;
+    const char* typed;
+    long double amount;
+    const char* left;
+};
+
+class TypedExponent : public ::testing::TestWithParam<ExponentCase> {};
+
+TEST_P(TypedExponent, StaysUntilTheFieldIsLeft) {
+    const ExponentCase& c = GetParam();
+    TlField tl;
+    EXPECT_TRUE(test::typeKeys(tl.field, c.keys));
+    EXPECT_EQ(tl.field.text(), c.typed);
+    EXPECT_EQ(tl.field.value(), c.amount);
+    tl.field.focusOut(FocusReason::Tab);
+    EXPECT_EQ(tl.field.text(), c.left);
+    EXPECT_EQ(tl.field.value(), c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TypedExponent,
+    ::testing::Values(ExponentCase{"1500E12", "1.500E12", 1.5e15L, "1.500.000.000.000.000"},
+                      ExponentCase{"2500E10", "2.500E10", 2.5e13L, "25.000.000.000.000"},
+                      ExponentCase{"15E5", "15E5", 1.5e6L, "1.500.000"},
+                      ExponentCase{"1E24", "1E24", 1e24L, "1E24"},
+                      ExponentCase{"1234,5E2", "1.234,5E2", 123450.0L, "123.450"}));
 
 TEST(AmountFieldModel, TidiesOnLosingTheFocusAndSelectsAllOnGainingIt) {
     TlField tl;

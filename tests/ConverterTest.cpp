@@ -208,14 +208,13 @@ TEST_F(ConverterTest, AFailureStopsTheOperationAtItsStep) {
     EXPECT_EQ(words(Row::Price, Currency::Ytl), ytlWords);
 
     // An overflow of the product is reported before the TL price is written. The YTL text is
-    // cut from the context menu and pasted with Ctrl+V, whose release converts it.
+    // selected by the click into it and pasted over with Ctrl+V, whose release converts it.
     type(tlPrice, "5");
     tlPrice.focusOut(FocusReason::Mouse);
     ytlPrice.focusIn(FocusReason::Mouse);
-    EXPECT_TRUE(ytlPrice.cut([](const std::string&) {}));
-    EXPECT_TRUE(ytlPrice.typeText("1E4930"));
+    ytlPrice.pressKey();
+    EXPECT_TRUE(ytlPrice.paste("1E4930"));
     try {
-        ytlPrice.pressKey();
         ytlPrice.releaseKey(ReleasedKey::Other);
         FAIL();
     } catch (const ConversionError& e) {
@@ -268,7 +267,8 @@ TEST(AmountEntryTest, ShowsWhatThePriceRowShowsOnceTheFieldIsLeft) {
         {Currency::Ytl, "100000000000000"},
         {Currency::Ytl, "12345678901234,56"},
         {Currency::Ytl, "99999999999999,99"},
-        {Currency::Ytl, "123456789012345678"},
+        {Currency::Ytl, "123456789012345"},
+        {Currency::Ytl, "100000000000000000"},
         {Currency::Ytl, "1500"},
         {Currency::Tl, "1500000"},
     };

@@ -50,17 +50,18 @@ struct TypeCase {
     const char* typed;
     Decimals decimals;
     const char* after;
+    Entry entry = Entry::Key;
 };
 
 class TypeCharacterTest : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(TypeCharacterTest, FollowsTheTypingRules) {
     const TypeCase& c = GetParam();
-    EXPECT_EQ(show(TypeCharacter(parse(c.before), c.typed, c.decimals, Turkish)), c.after);
+    EXPECT_EQ(show(TypeCharacter(parse(c.before), c.typed, c.decimals, Turkish, c.entry)), c.after);
 }
 
 void PrintTo(const TypeCase& c, std::ostream* os) {
-    *os << c.before << " + " << c.typed;
+    *os << c.before << " + " << c.typed << (c.entry == Entry::Paste ? " pasted" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,10 +90,30 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"-1|5", "-", AsNeeded, "1|5"}, TypeCase{"[0,00]", "-", Two, "-[0,00]"},
         TypeCase{"15|", "E", AsNeeded, "15E|"}, TypeCase{"15|", "e", AsNeeded, "15e|"},
         TypeCase{"1E5|", "E", AsNeeded, "refused"}, TypeCase{"[0]", "E", AsNeeded, "refused"},
-        TypeCase{"1,00|", "E", Two, "1,00E|"}, TypeCase{"1E49|", "3", AsNeeded, "1E493|"},
-        TypeCase{"1E4932|", "0", AsNeeded, "refused"}, TypeCase{"1|", "a", AsNeeded, "refused"},
-        TypeCase{"1|", " ", AsNeeded, "refused"}, TypeCase{"1|", "+", AsNeeded, "refused"},
-        TypeCase{"1|", "\xC5\x9F", AsNeeded, "refused"}));
+        TypeCase{"1E49|", "3", AsNeeded, "1E493|"}, TypeCase{"1E4932|", "0", AsNeeded, "refused"},
+        TypeCase{"1|", "a", AsNeeded, "refused"}, TypeCase{"1|", " ", AsNeeded, "refused"},
+        TypeCase{"1|", "+", AsNeeded, "refused"}, TypeCase{"1|", "\xC5\x9F", AsNeeded, "refused"}));
+
+// A two-decimal field is written back from its TL twin at every key release: a key may not
+// bring what the twin cannot give back, wherever the caret stands. A paste converts at its end.
+INSTANTIATE_TEST_SUITE_P(
+    WhatTheTwinGivesBack, TypeCharacterTest,
+    ::testing::Values(TypeCase{"1,00|", "E", Two, "refused"},
+                      TypeCase{"2|,00", "E", Two, "refused"},
+                      TypeCase{"[0,00]", "e", Two, "refused"},
+                      TypeCase{"[0,00]", "2", Two, "2|", Entry::Paste},
+                      TypeCase{"2|", "E", Two, "2E|", Entry::Paste},
+                      TypeCase{"1,5|", "E", Two, "1,5E|", Entry::Paste},
+                      // The twin's exponent form holds 15 significant digits; with 14 integer
+                      // digits the field itself rounds to one decimal.
+                      TypeCase{"12345678901234|", "5", Two, "123456789012345|"},
+                      TypeCase{"123456789012345|", "6", Two, "refused"},
+                      TypeCase{"123456789012345|", "6", Two, "refused", Entry::Paste},
+                      TypeCase{"123.456.789.012.345,|00", "6", Two, "refused"},
+                      TypeCase{"1234567890123,4|", "5", Two, "1234567890123,45|"},
+                      TypeCase{"12345678901234,6|", "7", Two, "12345678901234,67|"},
+                      TypeCase{"-100000000000000|", "0", Two, "-1000000000000000|"},
+                      TypeCase{"123456789012345|", "6", AsNeeded, "1234567890123456|"}));
 
 TEST(EraseCharacter, StepsOverThousandsSeparators) {
     const std::tuple<const char*, EraseDirection, const char*> cases[] = {

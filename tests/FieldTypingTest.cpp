@@ -93,11 +93,11 @@ public:
         return refused;
     }
 
-    // Ctrl+V: both keys go down, the clipboard is typed, and both come up.
+    // Ctrl+V: both keys go down, the clipboard is pasted, and both come up.
     void paste(std::string_view clipboard) {
         m_focus->pressKey();
         m_focus->pressKey();
-        guarded([&] { m_focus->typeText(clipboard); });
+        guarded([&] { m_focus->paste(clipboard); });
         release(ReleasedKey::Other);
         release(ReleasedKey::Other);
     }
@@ -230,8 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ActivationCase{"TL price", Row::Price, Currency::Tl, "15", "00",
                                      priceOnly("1.500", "0,00")},
                       // Tidied, 1E1 would turn to 10 and the 2 would follow it.
-                      ActivationCase{"TL exponent", Row::Price, Currency::Tl, "1E1", "2",
-                                     priceOnly("1.000.000.000.000", "1.000.000,00")},
+                      ActivationCase{"TL exponent",
+                                     Row::Price,
+                                     Currency::Tl,
+                                     "1E1",
+                                     "2",
+                                     {"1E12", "1.000.000,00", "0", "0,00", "1.000.000,00",
+                                      "1.000.000.000.000"}},
                       ActivationCase{"YTL paid", Row::Paid, Currency::Ytl, "15", "00",
                                      paidOnly("1.500.000.000", "1.500,00")}),
     caseName<ActivationCase>);
@@ -241,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ErrorBoxes, AKeyThatFailsFailsOnce) {
     Form form;
     EXPECT_EQ(form.type(std::string(25, '7')), 0);
-    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("7.77777777777778e+18")});
+    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("7,77777777777778E18")});
     // The release went to the box: the last seven is not grouped yet. The conversion stopped
     // before the balance, which is still that of 24 sevens.
     EXPECT_EQ(form.texts(), (Texts{"777.777.777.777.777.777.777.7777", "7,77777777777778E18", "0",
@@ -255,10 +260,10 @@ class KeyClosingTheBox : public ::testing::TestWithParam<ReleasedKey> {};
 TEST_P(KeyClosingTheBox, DoesNotBringItBack) {
     Form form;
     EXPECT_EQ(form.type("1E24"), 0);
-    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("1e+18")});
+    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("1E18")});
     form.errors.clear();
     form.tab();
-    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("1e+18")});
+    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("1E18")});
     form.release(GetParam());
     EXPECT_EQ(form.errors.size(), 1u);
     EXPECT_EQ(&form.focus(), &form.field(Row::Price, Currency::Ytl));
@@ -273,11 +278,12 @@ INSTANTIATE_TEST_SUITE_P(, KeyClosingTheBox,
 
 // Digits typed past the integer digits that the display form shows keep making the amount ten
 // times larger plus the digit: the field shows them plainly while it has the focus, and the
-// exponent form once it is left.
+// exponent form once it is left. A YTL field takes no digit that its TL twin cannot give back.
 struct LongCase {
     const char* name;
     Currency currency;
     const char* keys;
+    int refused;
     Texts typed;
     Texts left;
 };
@@ -288,7 +294,7 @@ TEST_P(PastTheDisplayedDigits, KeepsTheAmount) {
     const LongCase& c = GetParam();
     Form form;
     form.tabTo(Row::Price, c.currency);
-    EXPECT_EQ(form.type(c.keys), 0);
+    EXPECT_EQ(form.type(c.keys), c.refused);
     EXPECT_EQ(form.texts(), c.typed);
     form.tab();
     EXPECT_EQ(form.texts(), c.left);
@@ -301,19 +307,28 @@ INSTANTIATE_TEST_SUITE_P(
         LongCase{"TL 21 digits",
                  Currency::Tl,
                  "123456789012345678912",
+                 0,
                  {"123.456.789.012.345.678.912", "1,23456789012346E14", "0", "0,00",
                   "1,23456789012346E14", "1,23456789012346E20"},
                  {"1,23456789012346E20", "1,23456789012346E14", "0", "0,00", "1,23456789012346E14",
                   "1,23456789012346E20"}},
-        // The TL twin is written in its exponent form of 15 digits and read back: past 15
-        // digits the YTL field shows zeros for the digits that the TL amount does not hold.
+        // The TL twin is written in its exponent form of 15 digits and read back: a 16th
+        // significant digit would come back rounded into the others, so it is refused.
         LongCase{"YTL 17 digits",
                  Currency::Ytl,
                  "12345678901234567",
-                 {"1,23456789012346E22", "12.345.678.901.234.600,00", "0", "0,00",
-                  "1,23456789012346E16", "1,23456789012346E22"},
-                 {"1,23456789012346E22", "1,23456789012346E16", "0", "0,00", "1,23456789012346E16",
-                  "1,23456789012346E22"}}),
+                 2,
+                 {"1,23456789012345E20", "123.456.789.012.345,00", "0", "0,00",
+                  "1,23456789012345E14", "1,23456789012345E20"},
+                 {"1,23456789012345E20", "1,23456789012345E14", "0", "0,00", "1,23456789012345E14",
+                  "1,23456789012345E20"}},
+        // Trailing zeros are no digits that the twin loses.
+        LongCase{"YTL 10^17",
+                 Currency::Ytl,
+                 "100000000000000000",
+                 0,
+                 {"1E23", "100.000.000.000.000.000,00", "0", "0,00", "1E17", "1E23"},
+                 {"1E23", "1E17", "0", "0,00", "1E17", "1E23"}}),
     caseName<LongCase>);
 
 // The keypad's decimal key types the decimal separator of the field, whatever it is; the other
@@ -381,8 +396,7 @@ TEST_P(LongPaste, TakesTheLargestAmountsDigits) {
     form.errorsAreBoxes = c.boxes;
     form.tabTo(Row::Price, Currency::Ytl);
     form.paste("1" + std::string(c.digits - 1, '0'));
-    EXPECT_EQ(form.texts(),
-              (Texts{"0", "1" + std::string(4932, '0') + ",00", "0", "0,00", "0,00", "0"}));
+    EXPECT_EQ(form.texts(), (Texts{"0", "1" + std::string(4932, '0'), "0", "0,00", "0,00", "0"}));
     EXPECT_EQ(form.errors, std::vector<std::string>(c.reports, "Floating point overflow"));
 }
 

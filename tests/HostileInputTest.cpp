@@ -51,16 +51,17 @@ private slots:
         // run out.
         QTest::newRow("an exponent beyond the YTL words")
             << 1 << "1E99999"
-            << "1E99" << QStringList{beyond.arg("1e+93")} << false;
+            << "1E99" << QStringList{beyond.arg("1E93")} << false;
         // What is typed plainly stays plain while the field has the focus: the release of V
         // regroups the digits, which converts the same amount once more.
         QTest::newRow("10,000 digits in TL")
             << 1 << digits << "1" + QString(".000").repeated(8)
-            << QStringList{beyond.arg("1e+18"), beyond.arg("1e+18")} << false;
+            << QStringList{beyond.arg("1E18"), beyond.arg("1E18")} << false;
         // A YTL field takes digits up to the largest amount and converts at the releases of V
-        // and of Ctrl, each time overflowing the TL amount.
-        QTest::newRow("10,000 digits in YTL") << 2 << digits << "1" + QString(4932, '0') + ",00"
-                                              << QStringList{overflow, overflow} << true;
+        // and of Ctrl, each time overflowing the TL amount. The paste replaced the whole text,
+        // decimals included.
+        QTest::newRow("10,000 digits in YTL")
+            << 2 << digits << "1" + QString(4932, '0') << QStringList{overflow, overflow} << true;
         QTest::newRow("Arabic-Indic digits") << 3 << "١٢٣"
                                              << "0" << none << true;
         QTest::newRow("Chinese numerals") << 4 << "一二三"

@@ -201,7 +201,7 @@ private slots:
         QVERIFY(windows->reported.isEmpty());
         QTest::keyClick(tlPrice, '4');
         QCOMPARE(windows->reported,
-                 QStringList({"example.com (Tutarix) | '1e+18' is beyond the range "
+                 QStringList({"example.com (Tutarix) | '1E18' is beyond the range "
                               "of the YTL words."}));
         QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "0,00", "100"}));
         QCOMPARE(ytlPriceWords->text(), QString("Sifir"));

@@ -245,7 +245,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         const QStringList fifteenHundred = priceOnly("1.500", "0,00");
         // Tidied, 1E1 would turn to 10 and the 2 would follow it.
-        const QStringList exponent = priceOnly("1.000.000.000.000", "1.000.000,00");
+        const QStringList exponent = {"1E12", "1.000.000,00", "0",
+                                      "0,00", "1.000.000,00", "1.000.000.000.000"};
         QTest::newRow("About window") << Activation::About << "15"
                                       << "00" << fifteenHundred;
         QTest::newRow("error box") << Activation::ErrorBox << "15"
@@ -303,7 +304,7 @@ private slots:
         showRealBoxes();
         ModalCloser closer(windows->errors, form);
         type(QString(25, u'7'));
-        QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("7.77777777777778e+18")});
+        QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("7,77777777777778E18")});
         // The release came after the box: the last seven is not grouped yet. The conversion
         // stopped before the balance, which is still that of 24 sevens.
         QCOMPARE(texts(), QStringList({"777.777.777.777.777.777.777.7777", "7,77777777777778E18",
@@ -326,14 +327,14 @@ private slots:
         {
             ModalCloser closer(windows->errors, form);
             type("1E24");
-            QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1e+18")});
+            QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1E18")});
         }
         QVERIFY(QTest::qWaitForWindowActive(form));
         ModalCloser closer(windows->errors, form, by);
         QTest::keyPress(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), field(2));
         QTest::keyRelease(focused(), Qt::Key_Tab);
-        QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1e+18")});
+        QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1E18")});
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(focused(), field(2));
         QTest::keyRelease(focused(), static_cast<Qt::Key>(key));
@@ -355,14 +356,14 @@ private slots:
                            "1,23456789012346E14",         "1,23456789012346E20"}
             << QStringList{"1,23456789012346E20", "1,23456789012346E14", "0", "0,00",
                            "1,23456789012346E14", "1,23456789012346E20"};
-        // The TL twin is written in its exponent form of 15 digits and read back: past 15 digits
-        // the YTL field shows zeros for the digits that the TL amount does not hold.
+        // The TL twin is written in its exponent form of 15 digits and read back: a 16th
+        // significant digit would come back rounded into the others, and is refused.
         QTest::newRow("YTL 17 digits")
             << 2 << "12345678901234567"
-            << QStringList{"1,23456789012346E22", "12.345.678.901.234.600,00", "0", "0,00",
-                           "1,23456789012346E16", "1,23456789012346E22"}
-            << QStringList{"1,23456789012346E22", "1,23456789012346E16", "0", "0,00",
-                           "1,23456789012346E16", "1,23456789012346E22"};
+            << QStringList{"1,23456789012345E20", "123.456.789.012.345,00", "0", "0,00",
+                           "1,23456789012345E14", "1,23456789012345E20"}
+            << QStringList{"1,23456789012345E20", "1,23456789012345E14", "0", "0,00",
+                           "1,23456789012345E14", "1,23456789012345E20"};
     }
 
     void pastTheDisplayedDigitsTheAmountIsKept() {
@@ -448,8 +449,7 @@ private slots:
             QCOMPARE(windows->reported, reported);
         }
         QCOMPARE(refused.count(), 1);
-        QCOMPARE(texts(),
-                 QStringList({"0", "1" + QString(4932, u'0') + ",00", "0", "0,00", "0,00", "0"}));
+        QCOMPARE(texts(), QStringList({"0", "1" + QString(4932, u'0'), "0", "0,00", "0,00", "0"}));
     }
 };
 

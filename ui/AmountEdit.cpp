@@ -130,13 +130,13 @@ void AmountEdit::refuseUnless(bool accepted) {
     emit refused();
 }
 
-// Each character as if typed, in order; one beep for all that were refused. A paste is shown
+// Characters typed or pasted in order; one beep for all that were refused. A paste is shown
 // once, when it ends, rather than laid out again for every character.
-void AmountEdit::typeText(const QString& text) {
+template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&& edit) {
     bool accepted = false;
     try {
         const QScopedValueRollback batching(m_batching, text.size() > 1);
-        accepted = m_model->typeText(text.toStdString());
+        accepted = edit(text.toStdString());
     } catch (...) {
         // What was typed before the failing character stays, and shows under the error box.
         if (m_model)
@@ -160,7 +160,10 @@ void AmountEdit::cutSelection() {
 }
 
 void AmountEdit::pasteFrom(QClipboard::Mode mode) {
-    handle([this, mode] { typeText(QApplication::clipboard()->text(mode)); });
+    handle([this, mode] {
+        typeBatched(QApplication::clipboard()->text(mode),
+                    [this](const std::string& text) { return m_model->paste(text); });
+    });
 }
 
 // Qt offers every key press to the shortcuts first; the press that a shortcut took never arrives.
@@ -191,7 +194,9 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
     } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         handle([this] { refuseUnless(m_model->erase(EraseDirection::Forward)); });
     } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()) {
-        handle([this, &typed] { typeText(typed); });
+        handle([this, &typed] {
+            typeBatched(typed, [this](const std::string& text) { return m_model->typeText(text); });
+        });
     } else {
         // Moving the caret and selecting are the line edit's; any edit of its own (undo,
         // deleting words) is refused, and the model's text shows again.

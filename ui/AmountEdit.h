@@ -50,7 +50,7 @@ private:
     void showState() override;
     // Tells the model where the line edit put the caret and the selection.
     void takeSelection();
-    void typeText(const QString& text);
+    template <typename Edit> void typeBatched(const QString& text, Edit&& edit);
     void refuseUnless(bool accepted);
     template <typename Work> void handle(Work&& work);
 

@@ -91,7 +91,7 @@ printf '%s\n' "1.500.000${T}1,50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli 
 cmp -s "$work/out" "$work/expected" || { fail "standard input:"; diff "$work/expected" "$work/out" | cat -A >&2; }
 [ "$status" -eq 1 ] || fail "standard input with bad lines: exit status $status, not 1"
 printf '%s\n' "tutarix: line 2: '12a' is not a valid floating point value" \
-    "tutarix: line 4: '1E24': '1e+18' is beyond the range of the YTL words" >"$work/expected"
+    "tutarix: line 4: '1E24': '1E18' is beyond the range of the YTL words" >"$work/expected"
 grep '^tutarix:' "$work/err" >"$work/messages"
 cmp -s "$work/messages" "$work/expected" || { fail "messages:"; diff "$work/expected" "$work/messages" >&2; }
 
