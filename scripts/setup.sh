@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev fonts-liberation2 fonts-wine qt6-translations-l10n
-    xvfb xauth openbox xdotool
+    xvfb xauth openbox xdotool x11-utils
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libxcb1-dev
     clang libclang-rt-14-dev
     # The desktop entry, the metadata and the Debian package: validators, dpkg-shlibdeps (with
