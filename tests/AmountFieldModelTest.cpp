@@ -274,5 +274,98 @@ TEST(AmountFieldModel, APasteStopsAtTheCharacterWhoseChangeHandlerThrows) {
     EXPECT_EQ(tl.changes, (Texts{"1", "12"}));
 }
 
+// A YTL field recording its events: "up" for a key-up event, "end" for the end of an edit that no
+// key release follows.
+class YtlField {
+public:
+    YtlField(Editing editing = Editing::Editable)
+        : field(Decimals::Two, editing, Turkish) {
+        field.onKeyUp = [this](ReleasedKey) {
+            events.push_back("up " + field.text());
+        };
+        field.onEditEnded = [this] {
+            events.push_back("end " + field.text());
+        };
+        field.focusIn(FocusReason::Mouse);
+    }
+
+    AmountFieldModel field;
+    Texts events;
+};
+
+// An edit that no key release of the field follows ends at once; one that a release follows
+// ends there. Either way the field converts once per edit.
+TEST(AmountFieldModel, AnEditEndsAtItsKeyReleaseOrAtOnce) {
+    {
+        YtlField ytl;
+        EXPECT_TRUE(ytl.field.paste("250"));
+        EXPECT_EQ(ytl.events, Texts{"end 250"});
+    }
+    {
+        YtlField ytl;
+        ytl.field.pressKey();
+        EXPECT_TRUE(ytl.field.paste("250"));
+        ytl.field.releaseKey(ReleasedKey::Other);
+        EXPECT_EQ(ytl.events, Texts{"up 250"});
+    }
+    {
+        YtlField ytl;
+        std::string clipboard;
+        EXPECT_TRUE(ytl.field.cut([&](const std::string& cut) { clipboard = cut; }));
+        EXPECT_EQ(clipboard, "0,00");
+        EXPECT_EQ(ytl.events, Texts{"end "});
+    }
+    {
+        // The key's release comes after another window took the activation.
+        YtlField ytl;
+        ytl.field.pressKey();
+        EXPECT_TRUE(ytl.field.typeText("5"));
+        ytl.field.focusOut(FocusReason::ActiveWindow);
+        ytl.field.focusIn(FocusReason::ActiveWindow);
+        ytl.field.releaseKey(ReleasedKey::Other);
+        EXPECT_EQ(ytl.events, Texts{"end 5,00"});
+    }
+    {
+        // Nothing changed, nothing to convert.
+        YtlField ytl;
+        EXPECT_FALSE(ytl.field.paste("abc"));
+        ytl.field.focusOut(FocusReason::Tab);
+        EXPECT_TRUE(ytl.events.empty());
+    }
+}
+
+// A screen reader's write is a paste over its range, ended at once; refused as a whole on a
+// read-only field and where every character is refused, leaving the selection as it was.
+TEST(AmountFieldModel, AWriteFromOutsideGoesThroughTheRules) {
+    struct Case {
+        Editing editing;
+        std::size_t start, end;
+        const char* text;
+        bool accepted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {Editing::Editable, 0, 4, "abc", false, "0,00"},
+        {Editing::ReadOnly, 0, 4, "42", false, "0,00"},
+        {Editing::Editable, 0, 4, "2500", true, "2500"},
+        {Editing::Editable, 0, 0, "9", true, "90,00"},
+        {Editing::Editable, 0, 4, "1,5E3", true, "1,5E3"},
+        {Editing::Editable, 1, 4, "", true, "0"},
+        {Editing::Editable, 0, 4, "1a", true, "1"},
+    };
+    for (const Case& c : cases) {
+        YtlField ytl(c.editing);
+        ytl.field.select(1, 2, 2);
+        EXPECT_EQ(ytl.field.replace(c.start, c.end, c.text), c.accepted) << c.text;
+        EXPECT_EQ(ytl.field.text(), c.after) << c.text;
+        EXPECT_EQ(ytl.events, c.accepted ? Texts{std::string("end ") + c.after} : Texts{})
+            << c.text;
+        if (!c.accepted) {
+            EXPECT_EQ(ytl.field.selectionStart(), 1u);
+            EXPECT_EQ(ytl.field.selectionEnd(), 2u);
+        }
+    }
+}
+
 } // namespace
 } // namespace tutarix
