@@ -193,16 +193,17 @@ void AmountFieldModel::focusIn(FocusReason reason) {
     selectAll();
 }
 
+// The edit ends last: a conversion that fails there leaves the field left all the same.
 void AmountFieldModel::focusOut(FocusReason reason) {
     m_keysDown = 0;
+    if (reason != FocusReason::Popup && reason != FocusReason::ActiveWindow) {
+        m_focused = false;
+        setCaret(m_state.caret);
+        std::string tidy = TidyForm(m_state.text, m_decimals, m_separators);
+        if (tidy != m_state.text)
+            replaceText(std::move(tidy), TextChange::Tidy);
+    }
     endEdit();
-    if (reason == FocusReason::Popup || reason == FocusReason::ActiveWindow)
-        return;
-    m_focused = false;
-    setCaret(m_state.caret);
-    std::string tidy = TidyForm(m_state.text, m_decimals, m_separators);
-    if (tidy != m_state.text)
-        replaceText(std::move(tidy), TextChange::Tidy);
 }
 
 void AmountFieldModel::replaceText(std::string text, TextChange change) {

@@ -326,6 +326,18 @@ TEST(AmountFieldModel, AnEditEndsAtItsKeyReleaseOrAtOnce) {
         EXPECT_EQ(ytl.events, Texts{"end 5,00"});
     }
     {
+        // A conversion that fails as the field is left leaves it all the same.
+        YtlField ytl;
+        ytl.field.onEditEnded = [] {
+            throw ConversionError("failed");
+        };
+        ytl.field.pressKey();
+        EXPECT_TRUE(ytl.field.typeText("5"));
+        EXPECT_THROW(ytl.field.focusOut(FocusReason::Tab), ConversionError);
+        EXPECT_FALSE(ytl.field.hasFocus());
+        EXPECT_EQ(ytl.field.text(), "5,00");
+    }
+    {
         // Nothing changed, nothing to convert.
         YtlField ytl;
         EXPECT_FALSE(ytl.field.paste("abc"));
