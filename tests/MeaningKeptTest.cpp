@@ -283,7 +283,7 @@ private slots:
     // The error names the amount as the field shows it, in the window's separators.
     void anErrorNamesTheAmountAsShown_data() {
         QTest::addColumn<bool>("english");
-        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("reported");
         QTest::newRow("Turkish") << false << "1,5E36"
                                  << "'1,5E30' is beyond the range of the YTL words.";
@@ -293,11 +293,11 @@ private slots:
 
     void anErrorNamesTheAmountAsShown() {
         QFETCH(bool, english);
-        QFETCH(QString, keys);
+        QFETCH(QString, pasted);
         QFETCH(QString, reported);
         if (english)
             open(Separators{".", ","});
-        type(keys);
+        paste(pasted);
         QCOMPARE(windows->reported, QStringList{"example.com (Tutarix) | " + reported});
         QCOMPARE(field(2)->text(), english ? QString("1.5E30") : QString("1,5E30"));
     }
