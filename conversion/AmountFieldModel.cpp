@@ -70,7 +70,7 @@ bool AmountFieldModel::replace(std::size_t start, std::size_t end, std::string_v
         apply(before);
         return false;
     }
-    endEdit();
+    endEditAtOnce();
     return true;
 }
 
@@ -103,7 +103,7 @@ bool AmountFieldModel::typeCharacter(std::string_view character, Entry entry) {
 
 void AmountFieldModel::endEditUnlessAKeyIsDown() {
     if (m_keysDown == 0)
-        endEdit();
+        endEditAtOnce();
 }
 
 void AmountFieldModel::endEdit() {
@@ -111,6 +111,19 @@ void AmountFieldModel::endEdit() {
         return;
     if (onEditEnded)
         onEditEnded();
+}
+
+// An edit ended at once takes the form that a key release would give the text, or leaving the
+// field where it does not have the focus. Not where the focus goes: another window taking the
+// activation (an error box among them) leaves the text as it stands.
+void AmountFieldModel::endEditAtOnce() {
+    if (!m_editPending)
+        return;
+    endEdit();
+    if (m_focused)
+        regroup(ReleasedKey::Other);
+    else
+        tidy();
 }
 
 bool AmountFieldModel::typeDecimalSeparator() {
@@ -173,6 +186,10 @@ void AmountFieldModel::releaseKey(ReleasedKey key) {
     m_editPending = false;
     if (onKeyUp)
         onKeyUp(key);
+    regroup(key);
+}
+
+void AmountFieldModel::regroup(ReleasedKey key) {
     if (hasSelection())
         return;
     const std::string& text = m_state.text;
@@ -199,11 +216,15 @@ void AmountFieldModel::focusOut(FocusReason reason) {
     if (reason != FocusReason::Popup && reason != FocusReason::ActiveWindow) {
         m_focused = false;
         setCaret(m_state.caret);
-        std::string tidy = TidyForm(m_state.text, m_decimals, m_separators);
-        if (tidy != m_state.text)
-            replaceText(std::move(tidy), TextChange::Tidy);
+        tidy();
     }
     endEdit();
+}
+
+void AmountFieldModel::tidy() {
+    std::string tidy = TidyForm(m_state.text, m_decimals, m_separators);
+    if (tidy != m_state.text)
+        replaceText(std::move(tidy), TextChange::Tidy);
 }
 
 void AmountFieldModel::replaceText(std::string text, TextChange change) {

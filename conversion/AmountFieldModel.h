@@ -119,7 +119,8 @@ public:
     std::function<void(ReleasedKey)> onKeyUp;
     // Raised at the end of an edit of the user's that no key release here follows: a paste or a
     // cut by the menu or the mouse, a screen reader's write, a key whose release comes after
-    // the focus left. The field converts then as at a key release.
+    // the focus left. The field converts then as at a key release; an edit that ends at once
+    // is also regrouped as then, or tidied where the field does not have the focus.
     std::function<void()> onEditEnded;
 
     // What made the last change of the text.
@@ -133,6 +134,12 @@ private:
     // Raises the edit's end unless a key release here is still to come.
     void endEditUnlessAKeyIsDown();
     void endEdit();
+    void endEditAtOnce();
+    // At a key release: the text regrouped where its thousands separators differ from its
+    // display form's (or always on Enter and Space), every digit and the exponent kept.
+    void regroup(ReleasedKey key);
+    // On leaving the field: the display form of the reading.
+    void tidy();
     // Takes the new state, shows it, and raises the change event when the text changed.
     void apply(EditState next, TextChange change = TextChange::Edit);
     // A text that replaces the whole one: the caret goes to the end, or in the field being

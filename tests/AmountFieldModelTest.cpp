@@ -338,6 +338,14 @@ TEST(AmountFieldModel, AnEditEndsAtItsKeyReleaseOrAtOnce) {
         EXPECT_EQ(ytl.field.text(), "5,00");
     }
     {
+        // Written where the field does not have the focus: shown as on leaving it.
+        TlField tl;
+        tl.field.focusOut(FocusReason::Tab);
+        EXPECT_TRUE(tl.field.replace(0, tl.field.text().size(), "2500E3"));
+        EXPECT_EQ(tl.field.text(), "2.500.000");
+        EXPECT_EQ(tl.field.lastChange(), TextChange::Tidy);
+    }
+    {
         // Nothing changed, nothing to convert.
         YtlField ytl;
         EXPECT_FALSE(ytl.field.paste("abc"));
@@ -354,23 +362,25 @@ TEST(AmountFieldModel, AWriteFromOutsideGoesThroughTheRules) {
         std::size_t start, end;
         const char* text;
         bool accepted;
+        // At the edit's end, then regrouped as at a key release.
+        const char* ended;
         const char* after;
     };
     const Case cases[] = {
-        {Editing::Editable, 0, 4, "abc", false, "0,00"},
-        {Editing::ReadOnly, 0, 4, "42", false, "0,00"},
-        {Editing::Editable, 0, 4, "2500", true, "2500"},
-        {Editing::Editable, 0, 0, "9", true, "90,00"},
-        {Editing::Editable, 0, 4, "1,5E3", true, "1,5E3"},
-        {Editing::Editable, 1, 4, "", true, "0"},
-        {Editing::Editable, 0, 4, "1a", true, "1"},
+        {Editing::Editable, 0, 4, "abc", false, "", "0,00"},
+        {Editing::ReadOnly, 0, 4, "42", false, "", "0,00"},
+        {Editing::Editable, 0, 4, "2500", true, "2500", "2.500,00"},
+        {Editing::Editable, 0, 0, "9", true, "90,00", "90,00"},
+        {Editing::Editable, 0, 4, "1,5E3", true, "1,5E3", "1,5E3"},
+        {Editing::Editable, 1, 4, "", true, "0", "0"},
+        {Editing::Editable, 0, 4, "1a", true, "1", "1"},
     };
     for (const Case& c : cases) {
         YtlField ytl(c.editing);
         ytl.field.select(1, 2, 2);
         EXPECT_EQ(ytl.field.replace(c.start, c.end, c.text), c.accepted) << c.text;
         EXPECT_EQ(ytl.field.text(), c.after) << c.text;
-        EXPECT_EQ(ytl.events, c.accepted ? Texts{std::string("end ") + c.after} : Texts{})
+        EXPECT_EQ(ytl.events, c.accepted ? Texts{std::string("end ") + c.ended} : Texts{})
             << c.text;
         if (!c.accepted) {
             EXPECT_EQ(ytl.field.selectionStart(), 1u);

@@ -1,7 +1,11 @@
 #include "ui/Accessibility.h"
 
+#include "ui/AmountEdit.h"
+#include "ui/AmountEditAccessible.h"
 #include "ui/ClickableAccessible.h"
 #include "ui/ClickableControl.h"
+#include "ui/ShadowButton.h"
+#include "ui/ShadowButtonAccessible.h"
 #include "ui/WordsLabel.h"
 #include "ui/WordsLabelAccessible.h"
 
@@ -15,6 +19,10 @@ namespace {
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("tutarix::ClickableControl"))
         return new ClickableAccessible(static_cast<ClickableControl*>(object));
+    if (className == QLatin1String("tutarix::AmountEdit"))
+        return new AmountEditAccessible(static_cast<AmountEdit*>(object));
+    if (className == QLatin1String("tutarix::ShadowButton"))
+        return new ShadowButtonAccessible(static_cast<ShadowButton*>(object));
     if (className == QLatin1String("tutarix::WordsLabel"))
         return new WordsLabelAccessible(static_cast<WordsLabel*>(object));
     if (className == QLatin1String("tutarix::MainWindow"))

@@ -1,5 +1,6 @@
 #include "ui/AmountEdit.h"
 
+#include "ui/Accessibility.h"
 #include "ui/ErrorReporter.h"
 
 #include <QApplication>
@@ -9,12 +10,18 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <utility>
 
 namespace tutarix {
 
 namespace {
+
+// QLineEdit's own space between its text room and the text, left and right.
+constexpr int LineEditMargin = 2;
 
 std::size_t utf8Offset(const QString& text, int position) {
     return static_cast<std::size_t>(QStringView(text).left(position).toUtf8().size());
@@ -59,6 +66,7 @@ AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* 
     : QLineEdit(parent)
     , m_model(&model)
     , m_errors(errors) {
+    installAccessibleInterfaces();
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAcceptDrops(false);
     // Only digits, separators, "-" and "E" are ever typed: no input method is needed.
@@ -146,6 +154,38 @@ template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&
     refuseUnless(accepted);
 }
 
+// Typed as a paste, and shown once when it ends.
+bool AmountEdit::replaceFromOutside(int start, int end, const QString& text) {
+    bool accepted = false;
+    handle([&] {
+        const QString current = QString::fromStdString(m_model->text());
+        const int size = static_cast<int>(current.size());
+        const std::size_t from = utf8Offset(current, std::clamp(std::min(start, end), 0, size));
+        const std::size_t to = utf8Offset(current, std::clamp(std::max(start, end), 0, size));
+        typeBatched(text, [&](const std::string& utf8) {
+            accepted = m_model->replace(from, to, utf8);
+            return accepted;
+        });
+    });
+    return accepted;
+}
+
+QRect AmountEdit::textRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.marginsRemoved(textMargins()).adjusted(LineEditMargin, 0, -LineEditMargin, 0);
+}
+
+bool AmountEdit::cutsText() const {
+    return fontMetrics().horizontalAdvance(text()) > textRoom().width();
+}
+
+// Worked out when the mouse or a screen reader asks, as for the word labels.
+QString AmountEdit::wholeTextWhereCut() const {
+    return cutsText() ? text() : QString();
+}
+
 void AmountEdit::copySelection() {
     if (m_model && m_model->hasSelection())
         QApplication::clipboard()->setText(QString::fromStdString(m_model->copy()));
@@ -167,11 +207,17 @@ void AmountEdit::pasteFrom(QClipboard::Mode mode) {
 }
 
 // Qt offers every key press to the shortcuts first; the press that a shortcut took never arrives.
+// The tooltip is set as the mouse comes to rest on the field, and shown as any other.
 bool AmountEdit::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride)
+    if (event->type() == QEvent::ShortcutOverride) {
         m_offeredKey = static_cast<QKeyEvent*>(event)->key();
-    else if (event->type() == QEvent::KeyPress)
+    } else if (event->type() == QEvent::KeyPress) {
         m_offeredKey = 0;
+    } else if (event->type() == QEvent::ToolTip) {
+        const QString whole = wholeTextWhereCut();
+        if (toolTip() != whole)
+            setToolTip(whole);
+    }
     return QLineEdit::event(event);
 }
 

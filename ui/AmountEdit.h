@@ -31,6 +31,19 @@ public:
     void cutSelection();
     void pasteFrom(QClipboard::Mode mode = QClipboard::Clipboard);
 
+    // A screen reader's write: the characters [start, end) of the text replaced under the
+    // field's rules, and the row converted as at a key release. False, with the warning beep,
+    // when refused; an error of the conversion is reported here.
+    bool replaceFromOutside(int start, int end, const QString& text);
+
+    // Where the line edit draws its text: the contents less the text margins and its own margin.
+    QRect textRoom() const;
+    // Whether the text is wider than its room, so that the line edit scrolls some of it away.
+    bool cutsText() const;
+    // The whole text where the field cuts it, else nothing: its tooltip and its description for
+    // a screen reader.
+    QString wholeTextWhereCut() const;
+
 signals:
     // A key, character or command was refused with the warning beep.
     void refused();

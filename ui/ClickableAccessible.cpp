@@ -1,6 +1,7 @@
 #include "ui/ClickableAccessible.h"
 
 #include "ui/ClickableControl.h"
+#include "ui/MouseReach.h"
 
 namespace tutarix {
 
@@ -11,7 +12,10 @@ ClickableControl* ClickableAccessible::control() const {
     return static_cast<ClickableControl*>(widget());
 }
 
+// An action the mouse could not take now is not offered, so that what is offered always works.
 QStringList ClickableAccessible::actionNames() const {
+    if (!mouseCanReach(*control()))
+        return {};
     QStringList names = QAccessibleWidget::actionNames();
     if (control()->isClickable())
         names << pressAction();
@@ -19,7 +23,9 @@ QStringList ClickableAccessible::actionNames() const {
 }
 
 void ClickableAccessible::doAction(const QString& actionName) {
-    if (actionName == pressAction() && control()->isClickable())
+    if (!actionNames().contains(actionName))
+        return;
+    if (actionName == pressAction())
         control()->click();
     else
         QAccessibleWidget::doAction(actionName);

@@ -7,7 +7,7 @@ namespace tutarix {
 class ClickableControl;
 
 // A ClickableControl as a screen reader sees it: its role and name, and the press action while a
-// click does something.
+// click does something and the mouse could click it.
 class ClickableAccessible : public QAccessibleWidget {
 public:
     explicit ClickableAccessible(ClickableControl* control);

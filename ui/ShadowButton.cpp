@@ -1,5 +1,6 @@
 #include "ui/ShadowButton.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Colors.h"
 
 #include <QFontMetrics>
@@ -71,6 +72,7 @@ void drawRoundedShape(QPainter& painter, const QRect& box, int diameter, const Q
 
 ShadowButton::ShadowButton(const QString& text, QWidget* parent)
     : QAbstractButton(parent) {
+    installAccessibleInterfaces();
     setFocusPolicy(Qt::NoFocus);
     setText(text);
 }
