@@ -95,16 +95,9 @@ private:
     std::unique_ptr<ShownWindows> windows;
     QList<QUrl> opened;
 
-    AmountEdit* field(int number) const {
-        return windows->mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
-    }
+    AmountEdit* field(int number) const { return windows->field(number); }
 
-    QStringList texts() const {
-        QStringList all;
-        for (int number = 1; number <= 6; ++number)
-            all << field(number)->text();
-        return all;
-    }
+    QStringList texts() const { return windows->texts(); }
 
     // The word labels of the price and balance rows, Windows-1254 bytes.
     QList<QByteArray> words() {

@@ -21,9 +21,7 @@ private:
     std::unique_ptr<ShownWindows> windows;
 
     // The editable fields by their object names: 1 and 2 the price, 3 and 4 the paid row.
-    AmountEdit* field(int number) {
-        return windows->mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
-    }
+    AmountEdit* field(int number) const { return windows->field(number); }
 
 private slots:
     void init() {

@@ -40,29 +40,14 @@ private:
         QVERIFY(windows->show());
     }
 
-    AmountEdit* field(int number) const {
-        return windows->mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
-    }
+    AmountEdit* field(int number) const { return windows->field(number); }
 
-    QStringList texts() const {
-        QStringList all;
-        for (int number = 1; number <= 6; ++number)
-            all << field(number)->text();
-        return all;
-    }
+    QStringList texts() const { return windows->texts(); }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
 
-    void tab() {
-        QTest::keyPress(focused(), Qt::Key_Tab);
-        QTest::keyRelease(focused(), Qt::Key_Tab);
-    }
-
-    void tabTo(int number) {
-        for (int i = 0; i < 6 && focused() != field(number); ++i)
-            tab();
-        QCOMPARE(focused(), field(number));
-    }
+    void tab() { windows->tab(); }
+    void tabTo(int number) { QVERIFY(windows->tabTo(number)); }
 
     // Each key pressed and released in turn where the focus is; "H" and "N" stand for Home
     // and End.
@@ -77,10 +62,7 @@ private:
         }
     }
 
-    void paste(const QString& clipboard) {
-        QApplication::clipboard()->setText(clipboard);
-        QTest::keySequence(focused(), QKeySequence::Paste);
-    }
+    void paste(const QString& clipboard) { windows->paste(clipboard); }
 
     // The price row of the worked example: 1.230.000 TL and 1,23 YTL, the focus in the YTL
     // price with its text selected.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ui/AboutWindow.h"
+#include "ui/AmountEdit.h"
 #include "ui/ErrorReporter.h"
 #include "ui/MainWindow.h"
 #include "ui/Maker.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QStringList>
 #include <QTest>
 
@@ -49,6 +51,46 @@ public:
 
     template <typename Component> Component* aboutChild(const QString& name) {
         return child<Component>(about, name);
+    }
+
+    // The amount field "PBNumEdit<number>": 1 and 2 the price in TL and YTL, 3 and 4 the amount
+    // paid, 5 and 6 the balance in YTL and TL.
+    AmountEdit* field(int number) {
+        return mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
+    }
+
+    // Where the keyboard's events go: the focus widget, else the main window, so that a key
+    // never reaches the whole program.
+    QWidget* focused() {
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget : &main;
+    }
+
+    // Tab moves the focus on its press; its release reaches the field that has the focus then.
+    void tab() {
+        QTest::keyPress(focused(), Qt::Key_Tab);
+        QTest::keyRelease(focused(), Qt::Key_Tab);
+    }
+
+    // Tabs round until the field has the focus; false when it never gets it.
+    [[nodiscard]] bool tabTo(int number) {
+        for (int i = 0; i < 6 && focused() != field(number); ++i)
+            tab();
+        return focused() == field(number);
+    }
+
+    // Ctrl+V where the focus is.
+    void paste(const QString& clipboard) {
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keySequence(focused(), QKeySequence::Paste);
+    }
+
+    // The six fields' texts, in the order of their object names.
+    QStringList texts() {
+        QStringList all;
+        for (int number = 1; number <= 6; ++number)
+            all << field(number)->text();
+        return all;
     }
 
     ErrorReporter errors{maker::applicationTitle()};

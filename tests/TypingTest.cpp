@@ -129,16 +129,9 @@ private:
     // The error reporter's own QMessageBox from here on.
     void showRealBoxes() { windows->errors.show = nullptr; }
 
-    AmountEdit* field(int number) const {
-        return windows->mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
-    }
+    AmountEdit* field(int number) const { return windows->field(number); }
 
-    QStringList texts() const {
-        QStringList all;
-        for (int number = 1; number <= 6; ++number)
-            all << field(number)->text();
-        return all;
-    }
+    QStringList texts() const { return windows->texts(); }
 
     // Where the keyboard's events go. Without a focus widget the row fails, and the keys go to
     // the window rather than ending the whole program.
@@ -149,17 +142,8 @@ private:
         return form;
     }
 
-    // Tab moves the focus on its press; its release reaches the field that has the focus then.
-    void tab() {
-        QTest::keyPress(focused(), Qt::Key_Tab);
-        QTest::keyRelease(focused(), Qt::Key_Tab);
-    }
-
-    void tabTo(int number) {
-        for (int i = 0; i < 6 && focused() != field(number); ++i)
-            tab();
-        QCOMPARE(focused(), field(number));
-    }
+    void tab() { windows->tab(); }
+    void tabTo(int number) { QVERIFY(windows->tabTo(number)); }
 
     // Keys pressed and released in turn where the focus is. "~" repeats the key before it as a
     // held key does, its release coming after the repeats; "k" is the keypad's decimal key,
@@ -190,10 +174,7 @@ private:
     }
 
     // Ctrl+V over the focused field's text, which the Tab into it selected.
-    void paste(const QString& clipboard) {
-        QApplication::clipboard()->setText(clipboard);
-        QTest::keySequence(focused(), QKeySequence::Paste);
-    }
+    void paste(const QString& clipboard) { windows->paste(clipboard); }
 
     void clickAbout() {
         auto* button = windows->mainChild<ShadowButton>(QStringLiteral("VrShadowButton2"));
