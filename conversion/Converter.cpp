@@ -36,6 +36,9 @@ void Converter::convertRowFromTl(AmountRow& row) {
 
 void Converter::convertRowFromYtl(AmountRow& row) {
     row.tl.setValue(row.ytl.value() * TlPerYtl);
+    // Where the TL text stands as it was (its exponent form holds 15 digits), no TL conversion
+    // wrote the YTL field back: it is written back here, so that it shows the TL amount's twin.
+    row.ytl.setValue(row.tl.value() / TlPerYtl);
     spell(row);
 }
 
