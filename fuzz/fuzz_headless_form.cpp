@@ -1,17 +1,31 @@
 // The main window's amounts without a screen (the calculator whose models the window shows), under
-// arbitrary key presses and releases, pastes, focus changes and clicks on the balance caption.
-// After every step each field reads as a number (or the step's failure was reported), and whenever
-// no price or paid field has changed since the balance was last worked out, the balance row shows
-// price less paid in each currency with their words.
+// arbitrary keys, pastes and cuts by key and by the mouse, a screen reader's writes, focus changes
+// of every kind and clicks on the balance caption. Checked as it happens:
+// - every change of a text leaves it readable; a regrouping keeps its reading, a tidying gives the
+//   display form's reading, and nothing but a conversion writes a read-only field;
+// - when an operation finishes, its row's YTL reads its TL over 1,000,000 as shown with two
+//   decimals (and, converted from YTL, its TL reads that YTL times 1,000,000 as shown), both
+//   labels hold the words of their fields, and the balance is price less paid with its words;
+// - a key release, a paste or cut by the mouse, a screen reader's write and the focus leaving
+//   end a YTL edit and convert it; a stray release does nothing; a field left for another
+//   control shows its display form, one left for another window or a popup is not tidied;
+// - a refused write changes nothing, and a read-only field refuses every write.
+// After every step each field still holds what its last change event saw, a row left alone
+// since its last conversion still holds its relations, and whenever no price or paid field has
+// changed since the balance was last worked out, the balance row shows price less paid.
 #include "FuzzInput.h"
 
 #include "TracedCalculator.h"
 #include "core/ConversionError.h"
+#include "core/Regrouping.h"
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace tutarix;
 
@@ -23,82 +37,250 @@ const std::array<std::string_view, 22> Characters = {
     "e",       "a", " ", "+", "\xC5\x9F", "\xD9\xAB", "\xE2\x80\x99",
     "\xD9\xA1"};
 
-class Session {
+// What pastes and writes are made of: digits, exponents with their signs, the separators of every
+// set (so the other one's too), foreign characters, and UTF-8 cut short.
+const std::array<std::string_view, 32> Pieces = {
+    "0",        "1",        "2",     "3",   "4",   "5",          "6",
+    "7",        "8",        "9",     "00",  "000", "9999999999", ",",
+    ".",        "-",        "+",     "E",   "e",   "E-",         "e+",
+    "E+",       "e-",       "E4932", " ",   "a",   "\xD9\xAB",   "\xE2\x80\x99",
+    "\xC5\x9F", "\xD9\xA1", "\xD9",  "\x80"};
+
+constexpr std::array<FocusReason, 6> Reasons = {FocusReason::Tab,   FocusReason::Backtab,
+                                                FocusReason::Mouse, FocusReason::ActiveWindow,
+                                                FocusReason::Popup, FocusReason::Other};
+
+const char* reasonName(FocusReason reason) {
+    switch (reason) {
+    case FocusReason::Tab:
+        return "Tab";
+    case FocusReason::Backtab:
+        return "Backtab";
+    case FocusReason::Mouse:
+        return "Mouse";
+    case FocusReason::ActiveWindow:
+        return "ActiveWindow";
+    case FocusReason::Popup:
+        return "Popup";
+    case FocusReason::Other:
+        break;
+    }
+    return "Other";
+}
+
+// Whether the focus goes to another window or a popup and comes back to the same field.
+bool staysInField(FocusReason reason) {
+    return reason == FocusReason::ActiveWindow || reason == FocusReason::Popup;
+}
+
+const char* keyName(ReleasedKey key) {
+    switch (key) {
+    case ReleasedKey::Enter:
+        return "Enter";
+    case ReleasedKey::Space:
+        return "Space";
+    case ReleasedKey::Other:
+        break;
+    }
+    return "a key";
+}
+
+const char* changeName(TextChange change) {
+    switch (change) {
+    case TextChange::Edit:
+        return "an edit";
+    case TextChange::Write:
+        return "a write";
+    case TextChange::Regroup:
+        return "regrouping";
+    case TextChange::Tidy:
+        break;
+    }
+    return "tidying";
+}
+
+Row rowOf(Operation operation) {
+    switch (operation) {
+    case Operation::PriceFromTl:
+    case Operation::PriceFromYtl:
+        return Row::Price;
+    case Operation::PaidFromTl:
+    case Operation::PaidFromYtl:
+        return Row::Paid;
+    case Operation::Balance:
+        break;
+    }
+    return Row::Balance;
+}
+
+bool isFromYtl(Operation operation) {
+    return operation == Operation::PriceFromYtl || operation == Operation::PaidFromYtl;
+}
+
+std::string quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+[[noreturn]] void broken(const std::string& what) {
+    fuzz::fail(what.c_str());
+}
+
+class Session : private CalculatorTrace {
 public:
     explicit Session(const Separators& s)
-        : m_form(s)
+        : m_calculator(s)
         , m_fields{&field(Row::Price, Currency::Tl),    &field(Row::Price, Currency::Ytl),
                    &field(Row::Paid, Currency::Tl),     &field(Row::Paid, Currency::Ytl),
                    &field(Row::Balance, Currency::Ytl), &field(Row::Balance, Currency::Tl)}
         , m_separators(s) {
+        for (const Row row : {Row::Price, Row::Paid, Row::Balance}) {
+            for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
+                Watched& w = watched(row, currency);
+                w.text = field(row, currency).text();
+                w.reading = ReadAmount(w.text, s);
+            }
+        }
+        m_calculator.setTrace(this);
+        say([&] { return "decimal " + quoted(s.decimal) + ", thousands " + quoted(s.thousands); });
         // The window opens with the focus in the TL price.
-        m_fields[0]->focusIn(FocusReason::ActiveWindow);
+        guarded([&] { m_fields[0]->focusIn(FocusReason::ActiveWindow); });
     }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     void step(fuzz::FuzzInput& input) {
-        AmountFieldModel& field = *m_fields[m_focus];
-        switch (input.byte() % 8) {
+        switch (input.byte() % 16) {
         case 0:
-            field.typeText(Characters[input.byte() % Characters.size()]);
+            type(Characters[input.byte() % Characters.size()]);
             break;
         case 1:
-            field.erase(EraseDirection::Backward);
+            erase(EraseDirection::Backward);
             break;
         case 2:
-            field.erase(EraseDirection::Forward);
+            erase(EraseDirection::Forward);
             break;
         case 3: {
             // A release counts only after a press in the field; both kinds come.
             const std::uint8_t key = input.byte();
             if (key & 8)
-                field.pressKey();
-            field.releaseKey(static_cast<ReleasedKey>(key % 3));
+                press();
+            release(static_cast<ReleasedKey>(key % 3));
             break;
         }
-        case 4: {
+        case 4:
             // Tab or a click: the field left is tidied, the one entered selects its text, and
             // the release of the key arrives there.
-            const std::size_t next = input.byte() % m_fields.size();
-            field.focusOut(FocusReason::Tab);
-            m_focus = next;
-            m_fields[m_focus]->focusIn(FocusReason::Tab);
-            m_fields[m_focus]->releaseKey(ReleasedKey::Other);
+            changeFocus(FocusReason::Tab, input.byte() % m_fields.size());
+            release(ReleasedKey::Other);
             break;
-        }
         case 5:
-            field.typeText(input.bytes(input.byte() % 24));
-            field.pressKey();
-            field.releaseKey(ReleasedKey::Other);
+            type(input.bytes(input.byte() % 24));
+            press();
+            release(ReleasedKey::Other);
             break;
         case 6:
-            m_form.calculator.clickBalanceCaption();
+            say([&] { return std::string("click the balance caption"); });
+            guarded([&] { m_calculator.clickBalanceCaption(); });
             break;
-        default:
-            field.setCaret(input.byte());
+        case 7: {
+            const std::uint8_t caret = input.byte();
+            select(caret, caret, caret);
             break;
+        }
+        case 8: {
+            // Ctrl+V: the paste comes while its key is down, the release converts.
+            const std::string text = pasteText(input);
+            const auto key = static_cast<ReleasedKey>(input.byte() % 3);
+            press();
+            paste(text);
+            release(key);
+            break;
+        }
+        case 9:
+            // By the context menu or the middle button: no key release follows.
+            paste(pasteText(input));
+            break;
+        case 10: {
+            const auto key = static_cast<ReleasedKey>(input.byte() % 3);
+            press();
+            cut();
+            release(key);
+            break;
+        }
+        case 11:
+            cut();
+            break;
+        case 12: {
+            const std::size_t start = position(input, focused());
+            const std::size_t end = position(input, focused());
+            select(start, end, input.byte() & 1 ? start : end);
+            break;
+        }
+        case 13: {
+            // A screen reader writes to any field, read-only ones and ones without the focus too.
+            const std::size_t index = input.byte() % m_fields.size();
+            const std::size_t start = position(input, *m_fields[index]);
+            const std::size_t end = position(input, *m_fields[index]);
+            replace(index, start, end, pasteText(input));
+            break;
+        }
+        case 14: {
+            // A focus change of any kind, maybe while a key typed in the field is still down,
+            // and maybe followed by the release of a key (the Tab's, or one pressed elsewhere).
+            const std::uint8_t how = input.byte();
+            const std::size_t next = input.byte() % m_fields.size();
+            if (how & 0x10) {
+                press();
+                type(Characters[input.byte() % Characters.size()]);
+            }
+            changeFocus(Reasons[(how & 0x0f) % Reasons.size()], next);
+            if (how & 0x20)
+                release(static_cast<ReleasedKey>(input.byte() % 3));
+            break;
+        }
+        default: {
+            // A box takes the activation in the middle of a key: its release comes after the
+            // window is active again, and must not convert a second time.
+            const std::uint8_t how = input.byte();
+            press();
+            type(Characters[input.byte() % Characters.size()]);
+            if (how & 1)
+                erase(EraseDirection::Backward);
+            changeFocus(how & 2 ? FocusReason::Popup : FocusReason::ActiveWindow, m_focus);
+            release(static_cast<ReleasedKey>(how / 4 % 3));
+            break;
+        }
         }
     }
 
     void check() {
+        say([&] {
+            std::string texts = " =";
+            for (const AmountFieldModel* model : m_fields)
+                texts += " " + nameOf(*model) + " " + quoted(model->text());
+            return texts;
+        });
         std::array<Amount, 6> readings{};
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             try {
                 readings[i] = ReadAmount(m_fields[i]->text(), m_separators);
             } catch (const ConversionError&) {
-                fuzz::fail("a field was left unreadable");
+                broken("a field was left unreadable: " + quoted(m_fields[i]->text()));
             }
+        }
+        for (const Row row : {Row::Price, Row::Paid, Row::Balance}) {
+            for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
+                if (field(row, currency).text() != watched(row, currency).text)
+                    broken(test::fieldName(row, currency) + " changed to " +
+                           quoted(field(row, currency).text()) + " without its change event");
+            }
+        }
+        for (const Row row : {Row::Price, Row::Paid}) {
+            if (rowState(row).settled)
+                checkRow(row, rowState(row).fromYtl, "after a later step");
         }
         // The TL balance words are the last thing the balance sets; any change of a price or
         // paid text after them leaves the balance behind until it is worked out again.
-        for (const std::string& entry : m_form.trace) {
-            if (entry == "tlBalanceWords") {
-                m_balanced = m_spelled = true;
-            } else if (entry.starts_with("tlPrice:") || entry.starts_with("ytlPrice:") ||
-                       entry.starts_with("tlPaid:") || entry.starts_with("ytlPaid:")) {
-                m_balanced = false;
-            }
-        }
-        m_form.trace.clear();
         if (!m_balanced)
             return;
         const auto [tlPrice, ytlPrice, tlPaid, ytlPaid, ytlBalance, tlBalance] = readings;
@@ -108,35 +290,429 @@ public:
         if (field(Row::Balance, Currency::Ytl).text() !=
             FormatAmount(ytlPrice - ytlPaid, Decimals::Two, m_separators))
             fuzz::fail("the YTL balance is not price less paid");
-        if (m_spelled &&
-            (m_form.words(Row::Balance, Currency::Ytl) != YtlAmountToWords(ytlBalance) ||
-             m_form.words(Row::Balance, Currency::Tl) != TlAmountToWords(tlBalance)))
+        if (m_spelled && (words(Row::Balance, Currency::Ytl) != YtlAmountToWords(ytlBalance) ||
+                          words(Row::Balance, Currency::Tl) != TlAmountToWords(tlBalance)))
             fuzz::fail("the balance words are not those of the balance");
     }
 
 private:
-    AmountFieldModel& field(Row row, Currency currency) { return m_form.field(row, currency); }
+    // What a field held at its last change event.
+    struct Watched {
+        std::string text;
+        Amount reading = 0;
+    };
 
-    test::TracedCalculator m_form;
+    // A price or paid row: whether its last conversion finished and nothing but a regrouping or
+    // tidying changed it since, which way it went (from YTL: from which amount), and whether its
+    // YTL field holds an edit that was not converted yet.
+    struct RowState {
+        bool settled = false;
+        bool fromYtl = false;
+        Amount converted = 0;
+        bool ytlEditPending = false;
+    };
+
+    AmountFieldModel& field(Row row, Currency currency) {
+        return m_calculator.field(row, currency);
+    }
+    const std::string& words(Row row, Currency currency) {
+        return m_calculator.words(row, currency).caption();
+    }
+    AmountFieldModel& focused() { return *m_fields[m_focus]; }
+    Watched& watched(Row row, Currency currency) {
+        return m_watched[static_cast<std::size_t>(row)][static_cast<std::size_t>(currency)];
+    }
+    RowState& rowState(Row row) { return m_rows[static_cast<std::size_t>(row)]; }
+
+    // Which row and currency a field of the window is.
+    std::pair<Row, Currency> whereIs(const AmountFieldModel& model) {
+        for (const Row row : {Row::Price, Row::Paid, Row::Balance}) {
+            for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
+                if (&field(row, currency) == &model)
+                    return {row, currency};
+            }
+        }
+        broken("a field outside the calculator");
+    }
+    std::string nameOf(const AmountFieldModel& model) {
+        const auto [row, currency] = whereIs(model);
+        return test::fieldName(row, currency);
+    }
+
+    // A byte offset into the field's text, just past its end included; now and then any.
+    static std::size_t position(fuzz::FuzzInput& input, const AmountFieldModel& model) {
+        const std::uint8_t b = input.byte();
+        return b & 0x80 ? b : b % (model.text().size() + 2);
+    }
+
+    // Raw bytes, what the last cut put on the clipboard, or pieces of amount texts.
+    std::string pasteText(fuzz::FuzzInput& input) {
+        const std::uint8_t head = input.byte();
+        const std::size_t n = head % 16;
+        switch (head / 16 % 4) {
+        case 0:
+            return std::string(input.bytes(n));
+        case 1:
+            return m_clipboard;
+        default:
+            break;
+        }
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i)
+            text += Pieces[input.byte() % Pieces.size()];
+        return text;
+    }
+
+    // A step of the user's: an error it raises is reported, and the program goes on in whatever
+    // state it left. The conversions that it broke off are no longer expected to hold.
+    template <typename Action> bool guarded(Action action) {
+        try {
+            action();
+            return true;
+        } catch (const ConversionError& error) {
+            say([&] { return std::string("  error: ") + error.what(); });
+            for (const Operation operation : m_running) {
+                if (rowOf(operation) != Row::Balance)
+                    rowState(rowOf(operation)).settled = false;
+            }
+            m_running.clear();
+            return false;
+        }
+    }
+
+    // With TUTARIX_FUZZ_DESCRIBE set, each action, operation and change goes to stderr, to
+    // read a finding as steps.
+    template <typename Words> void say(Words words) const {
+        if (m_describing)
+            std::fprintf(stderr, "%s\n", std::string(words()).c_str());
+    }
+
+    void type(std::string_view text) {
+        say([&] { return "type " + quoted(text) + " in " + nameOf(focused()); });
+        guarded([&] { focused().typeText(text); });
+    }
+
+    void erase(EraseDirection direction) {
+        say([&] {
+            return std::string(direction == EraseDirection::Backward ? "backspace" : "delete") +
+                   " in " + nameOf(focused());
+        });
+        guarded([&] { focused().erase(direction); });
+    }
+
+    void select(std::size_t start, std::size_t end, std::size_t caret) {
+        say([&] {
+            return "select [" + std::to_string(start) + ", " + std::to_string(end) + ") caret " +
+                   std::to_string(caret) + " in " + nameOf(focused());
+        });
+        guarded([&] { focused().select(start, end, caret); });
+    }
+
+    void press() {
+        say([&] { return "press a key in " + nameOf(focused()); });
+        guarded([&] { focused().pressKey(); });
+        ++m_keysDown;
+    }
+
+    void release(ReleasedKey key) {
+        AmountFieldModel& model = focused();
+        const bool stray = m_keysDown == 0;
+        const std::size_t started = m_operationsStarted;
+        const std::string before = model.text();
+        say([&] {
+            return std::string("release ") + keyName(key) + " in " + nameOf(model) +
+                   (stray ? " (pressed elsewhere)" : "");
+        });
+        if (!stray)
+            --m_keysDown;
+        guarded([&] { model.releaseKey(key); });
+        if (stray) {
+            if (m_operationsStarted != started || model.text() != before)
+                broken("the release of a key not pressed in " + nameOf(model) + " did something");
+            return;
+        }
+        const auto [row, currency] = whereIs(model);
+        if (row != Row::Balance && currency == Currency::Ytl && m_operationsStarted == started)
+            broken("a key release in " + nameOf(model) + " converted nothing");
+        expectConverted(model, [] { return "a key release"; });
+    }
+
+    void changeFocus(FocusReason reason, std::size_t next) {
+        AmountFieldModel& left = focused();
+        const std::size_t tidies = m_tidies;
+        say([&] {
+            return nameOf(left) + " loses the focus by " + reasonName(reason) + " to " +
+                   nameOf(staysInField(reason) ? left : *m_fields[next]);
+        });
+        const bool finished = guarded([&] { left.focusOut(reason); });
+        m_keysDown = 0;
+        const auto how = [&] {
+            return std::string("the focus leaving by ") + reasonName(reason);
+        };
+        expectConverted(left, how);
+        if (staysInField(reason)) {
+            if (m_tidies != tidies)
+                broken(nameOf(left) + " was tidied by " + how());
+            next = m_focus;
+        } else if (finished) {
+            // Unless an error at the edit's end broke the leaving off, the field was tidied.
+            const Amount reading = ReadAmount(left.text(), m_separators);
+            if (left.text() != FormatAmount(reading, left.decimals(), m_separators))
+                broken(nameOf(left) + " holds " + quoted(left.text()) +
+                       ", not its display form, after " + how());
+        }
+        m_focus = next;
+        guarded([&] { focused().focusIn(reason); });
+        // The press of a Tab that moved the focus went to the field left; its release comes here.
+        m_keysDown = reason == FocusReason::Tab || reason == FocusReason::Backtab ? 1 : 0;
+    }
+
+    void paste(const std::string& text) {
+        AmountFieldModel& model = focused();
+        const bool byMouse = m_keysDown == 0;
+        say([&] {
+            return "paste " + quoted(text) + " in " + nameOf(model) +
+                   (byMouse ? " by the mouse" : " by key");
+        });
+        guarded([&] { model.paste(text); });
+        if (byMouse)
+            expectConverted(model, [] { return "the end of a paste by the mouse"; });
+    }
+
+    void cut() {
+        AmountFieldModel& model = focused();
+        const bool byMouse = m_keysDown == 0;
+        const bool selected = model.hasSelection();
+        say([&] { return "cut in " + nameOf(model) + (byMouse ? " by the mouse" : " by key"); });
+        guarded([&] { model.cut([&](const std::string& text) { m_clipboard = text; }); });
+        if (byMouse && selected)
+            expectConverted(model, [] { return "the end of a cut by the mouse"; });
+    }
+
+    void replace(std::size_t index, std::size_t start, std::size_t end, const std::string& text) {
+        AmountFieldModel& model = *m_fields[index];
+        const std::string before = model.text();
+        say([&] {
+            return "a screen reader writes " + quoted(text) + " over [" + std::to_string(start) +
+                   ", " + std::to_string(end) + ") of " + nameOf(model);
+        });
+        bool written = false;
+        const bool finished = guarded([&] { written = model.replace(start, end, text); });
+        if (written && model.isReadOnly())
+            broken("the read-only " + nameOf(model) + " took a screen reader's write");
+        if (finished && !written && model.text() != before)
+            broken("a refused write changed " + nameOf(model) + " from " + quoted(before) + " to " +
+                   quoted(model.text()));
+        if (written)
+            expectConverted(model, [] { return "a screen reader's write"; });
+    }
+
+    // An edit of a YTL field that has ended must have been converted.
+    template <typename When> void expectConverted(const AmountFieldModel& model, When when) {
+        const auto [row, currency] = whereIs(model);
+        if (row != Row::Balance && currency == Currency::Ytl && rowState(row).ytlEditPending)
+            broken("an edit of " + nameOf(model) + " to " + quoted(model.text()) +
+                   " was not converted at " + std::string(when()));
+    }
+
+    Amount reading(Row row, Currency currency) {
+        try {
+            return ReadAmount(field(row, currency).text(), m_separators);
+        } catch (const ConversionError&) {
+            broken(test::fieldName(row, currency) +
+                   " is unreadable: " + quoted(field(row, currency).text()));
+        }
+    }
+
+    // The display form of an amount, as read back.
+    Amount shown(Amount x, Decimals decimals, const char* what,
+                 Notation notation = Notation::Display) {
+        try {
+            return ReadAmount(FormatAmount(x, decimals, m_separators, notation), m_separators);
+        } catch (const ConversionError&) {
+            broken(std::string("no display form for ") + what + " of a conversion that finished");
+        }
+    }
+
+    // Whether a field that was written x reads it as shown: in its display form, or in the plain
+    // form while it is being typed in, which keeps digits the display form rounds away.
+    bool holds(const AmountFieldModel& model, Amount reading, Amount x, const char* what) {
+        if (reading == shown(x, model.decimals(), what))
+            return true;
+        return model.hasFocus() && !model.isReadOnly() && !HasExponent(model.text()) &&
+               reading == shown(x, model.decimals(), what, Notation::Plain);
+    }
+
+    template <typename Speller>
+    void expectWords(Row row, Currency currency, Speller speller, Amount x, const char* when) {
+        std::string expected;
+        try {
+            expected = speller(x);
+        } catch (const ConversionError&) {
+            broken(test::fieldName(row, currency) + " " + quoted(field(row, currency).text()) +
+                   " has no words, yet its conversion finished");
+        }
+        if (words(row, currency) != expected)
+            broken("the words of " + test::fieldName(row, currency) + " " +
+                   quoted(field(row, currency).text()) + " are stale " + when);
+    }
+
+    void checkRow(Row row, bool fromYtl, const char* when) {
+        const Amount tl = reading(row, Currency::Tl);
+        const Amount ytl = reading(row, Currency::Ytl);
+        const auto texts = [&] {
+            return quoted(field(row, Currency::Tl).text()) + " and " +
+                   quoted(field(row, Currency::Ytl).text());
+        };
+        const char* const name = row == Row::Price ? "tlPrice" : "tlPaid";
+        if (!holds(field(row, Currency::Ytl), ytl, tl / TlPerYtl, "the YTL twin"))
+            broken(name + std::string(" and its YTL twin are no conversion ") + when + ": " +
+                   texts());
+        // The YTL field takes a second decimal that its 14-digit rule rounds away as its TL twin
+        // writes it back; the TL twin is the amount converted, not the one shown after.
+        const Amount converted = rowState(row).converted;
+        if (fromYtl && !holds(field(row, Currency::Tl), tl, converted * TlPerYtl, "the TL twin"))
+            broken(name + std::string(" is not the YTL amount ") +
+                   FormatAmount(converted, Decimals::Two, m_separators, Notation::Plain) +
+                   " converted " + when + ": " + texts());
+        expectWords(row, Currency::Ytl, YtlAmountToWords, ytl, when);
+        expectWords(row, Currency::Tl, TlAmountToWords, tl, when);
+    }
+
+    void checkBalance() {
+        const Amount tl = reading(Row::Balance, Currency::Tl);
+        const Amount ytl = reading(Row::Balance, Currency::Ytl);
+        const char* const when = "after a conversion";
+        if (tl != shown(reading(Row::Price, Currency::Tl) - reading(Row::Paid, Currency::Tl),
+                        Decimals::AsNeeded, "the TL balance"))
+            broken("the TL balance " + quoted(field(Row::Balance, Currency::Tl).text()) +
+                   " is not price less paid " + when);
+        if (ytl != shown(reading(Row::Price, Currency::Ytl) - reading(Row::Paid, Currency::Ytl),
+                         Decimals::Two, "the YTL balance"))
+            broken("the YTL balance " + quoted(field(Row::Balance, Currency::Ytl).text()) +
+                   " is not price less paid " + when);
+        expectWords(Row::Balance, Currency::Ytl, YtlAmountToWords, ytl, when);
+        expectWords(Row::Balance, Currency::Tl, TlAmountToWords, tl, when);
+    }
+
+    bool converting(Row row) const {
+        for (const Operation operation : m_running) {
+            if (rowOf(operation) == row)
+                return true;
+        }
+        return false;
+    }
+
+    void operationStarted(Operation operation) override {
+        say([&] { return std::string("  ") + test::operationName(operation) + "("; });
+        m_running.push_back(operation);
+        ++m_operationsStarted;
+        if (isFromYtl(operation)) {
+            RowState& state = rowState(rowOf(operation));
+            state.ytlEditPending = false;
+            state.converted = reading(rowOf(operation), Currency::Ytl);
+        }
+    }
+
+    void operationFinished(Operation operation) override {
+        if (m_running.empty() || m_running.back() != operation)
+            broken(std::string(test::operationName(operation)) + " finished without starting");
+        m_running.pop_back();
+        say([&] { return std::string("  )"); });
+        // Every operation works the balance out last.
+        checkBalance();
+        const Row row = rowOf(operation);
+        if (row == Row::Balance)
+            return;
+        const bool fromYtl = isFromYtl(operation);
+        checkRow(row, fromYtl, fromYtl ? "after a conversion from YTL" : "after a conversion");
+        RowState& state = rowState(row);
+        state.settled = true;
+        state.fromYtl = fromYtl;
+        state.ytlEditPending = false;
+    }
+
+    void fieldChanged(Row row, Currency currency) override {
+        const AmountFieldModel& model = field(row, currency);
+        Watched& before = watched(row, currency);
+        const auto name = [&] {
+            return test::fieldName(row, currency);
+        };
+        Amount now = 0;
+        try {
+            now = ReadAmount(model.text(), m_separators);
+        } catch (const ConversionError&) {
+            broken(name() + " changed from " + quoted(before.text) + " to the unreadable " +
+                   quoted(model.text()));
+        }
+        const auto change = [&] {
+            return " from " + quoted(before.text) + " to " + quoted(model.text());
+        };
+        switch (model.lastChange()) {
+        case TextChange::Regroup:
+            if (now != before.reading)
+                broken("regrouping " + name() + change() + " changed its reading");
+            break;
+        case TextChange::Tidy:
+            ++m_tidies;
+            if (now != shown(before.reading, model.decimals(), "a tidied text"))
+                broken("tidying " + name() + change() + " did not give its display form");
+            break;
+        case TextChange::Edit:
+            if (model.isReadOnly())
+                broken("the read-only " + name() + " was edited" + change());
+            break;
+        case TextChange::Write:
+            break;
+        }
+        say([&] { return "    " + name() + change() + " by " + changeName(model.lastChange()); });
+        before.text = model.text();
+        before.reading = now;
+        if (row == Row::Balance)
+            return;
+        m_balanced = false;
+        if (converting(row))
+            return;
+        // A TL change converts at once; a YTL edit waits for its key release or its end. A
+        // regrouping keeps the reading, and a tidying is expected to keep the row's relations.
+        RowState& state = rowState(row);
+        if (currency == Currency::Tl || model.lastChange() == TextChange::Edit)
+            state.settled = false;
+        if (currency == Currency::Ytl && model.lastChange() == TextChange::Edit)
+            state.ytlEditPending = true;
+    }
+
+    void wordsSet(Row row, Currency currency) override {
+        if (row == Row::Balance && currency == Currency::Tl)
+            m_balanced = m_spelled = true;
+    }
+
+    Calculator m_calculator;
     // Numbered as the committed seeds number them: price and paid TL then YTL, balance YTL then TL.
     std::array<AmountFieldModel*, 6> m_fields;
     const Separators& m_separators;
     std::size_t m_focus = 0;
+    // Keys down in the focused field as the user holds them: a Tab that moved the focus counts.
+    int m_keysDown = 0;
+    std::string m_clipboard;
+    std::array<std::array<Watched, 2>, 3> m_watched;
+    std::array<RowState, 2> m_rows;
+    std::vector<Operation> m_running;
+    std::size_t m_operationsStarted = 0;
+    std::size_t m_tidies = 0;
     bool m_balanced = true;
     bool m_spelled = false;
+    const bool m_describing = std::getenv("TUTARIX_FUZZ_DESCRIBE") != nullptr;
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
-    Session session(input.separators());
+    const Separators& separators = input.separators();
+    Session session(separators);
     while (!input.empty()) {
-        try {
-            session.step(input);
-        } catch (const ConversionError&) {
-            // Reported to the user; the program goes on in whatever state the step left.
-        }
+        session.step(input);
         session.check();
     }
     return 0;
