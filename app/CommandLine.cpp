@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/RawIo.h"
+#include "app/StandardStreams.h"
 #include "app/WordsCommand.h"
 #include "app/WordsDecoder.h"
 #include "ui/LocaleSeparators.h"
@@ -8,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,17 +20,38 @@ namespace tutarix {
 
 namespace {
 
-// The file descriptors of standard input and output, the same on every system.
-constexpr int StandardInput = 0;
-constexpr int StandardOutput = 1;
-
 int usageError(const QString& message) {
     std::fprintf(stderr, "tutarix: %s\nTry 'tutarix --help' for more information.\n",
                  qPrintable(message));
     return WordsCommand::Trouble;
 }
 
-int convertWords(const QCommandLineParser& parser, bool ytl, bool cLocale) {
+// The help or the version on standard output; a write that fails is an output error like any.
+int show(const StandardStreams& streams, const QString& text) {
+    if (streams.outputClosed()) {
+        std::fputs("tutarix: cannot write the output: standard output is closed\n", stderr);
+        return WordsCommand::Trouble;
+    }
+    const int error = rawio::writeAll(StandardStreams::Output, text.toStdString());
+    if (error == 0)
+        return WordsCommand::Converted;
+    if (error != EPIPE)
+        std::fprintf(stderr, "tutarix: cannot write the output: %s\n",
+                     rawio::errorText(error).c_str());
+    return WordsCommand::Trouble;
+}
+
+int convertWords(const StandardStreams& streams, const QCommandLineParser& parser, bool ytl,
+                 bool cLocale) {
+    if (streams.outputClosed()) {
+        std::fputs("tutarix: cannot write the output: standard output is closed\n", stderr);
+        return WordsCommand::Trouble;
+    }
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.isEmpty() && streams.inputClosed()) {
+        std::fputs("tutarix: cannot read the input: standard input is closed\n", stderr);
+        return WordsCommand::Trouble;
+    }
     const WordsDecoder decoder;
     if (!decoder.isValid()) {
         std::fputs("tutarix: this Qt has no Windows-1254 decoder for the words\n", stderr);
@@ -36,10 +60,11 @@ int convertWords(const QCommandLineParser& parser, bool ytl, bool cLocale) {
     // The window's separators, or a plain decimal point with no grouping.
     const Separators separators =
         cLocale ? Separators{".", ""} : LocaleSeparators(QLocale::system());
-    WordsCommand command(ytl ? Currency::Ytl : Currency::Tl, separators, decoder, StandardOutput);
-    const QStringList arguments = parser.positionalArguments();
+    WordsCommand command(ytl ? Currency::Ytl : Currency::Tl,
+                         cLocale ? WordsCommand::Form::C : WordsCommand::Form::Locale, separators,
+                         decoder, StandardStreams::Output);
     if (arguments.isEmpty())
-        return command.convertInput(StandardInput);
+        return command.convertInput(StandardStreams::Input);
     std::vector<std::string> amounts;
     for (const QString& argument : arguments)
         amounts.push_back(argument.toStdString());
@@ -49,18 +74,32 @@ int convertWords(const QCommandLineParser& parser, bool ytl, bool cLocale) {
 } // namespace
 
 int RunCommandLine(int& argc, char** argv) {
+    const StandardStreams streams = StandardStreams::hold();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tutarix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUTARIX_VERSION));
 
     QCommandLineParser parser;
+    // "-platform" is one unknown option, not eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Calculator for the Turkish lira change of 2005 (1 YTL = 1,000,000 TL).\n"
         "Without arguments it opens its window. With --words it writes, for each amount\n"
         "given or else for each line of standard input, one line of four columns apart\n"
-        "by tabs: the TL amount, the YTL amount, the TL words and the YTL words."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+        "by tabs: the TL amount, the YTL amount, the TL words and the YTL words.\n"
+        "\n"
+        "A thousands separator stands only between groups of three digits (1.500.000,25 in a\n"
+        "Turkish locale, 1,500,000.25 in an English one). Blanks and tabs around an amount,\n"
+        "a byte-order mark before the first line and Windows line ends are skipped; a blank\n"
+        "line gives a blank line.\n"
+        "\n"
+        "Exit status: 0 all converted, 1 some amount failed (a message on standard error\n"
+        "names its line), 2 an option, the input or the output failed."));
+    // Only the options that work: no --help-all, since Qt's own options are not taken here.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and exits."));
     const QCommandLineOption words(
         QStringLiteral("words"),
         QStringLiteral("Converts the amounts and writes their words (no window, no display)."));
@@ -68,12 +107,13 @@ int RunCommandLine(int& argc, char** argv) {
                                 QStringLiteral("The amounts are in TL (the default)."));
     const QCommandLineOption ytl(
         QStringLiteral("ytl"),
-        QStringLiteral("The amounts are in YTL; each goes on rounded to two decimals."));
+        QStringLiteral("The amounts are in YTL, each rounded to two decimals, halves away from "
+                       "zero (1,005 gives 1,01; the window refuses a third decimal typed)."));
     const QCommandLineOption cLocale(
         QStringLiteral("c-locale"),
         QStringLiteral("Amounts have a decimal point and no grouping (1500000.5), whatever the "
                        "locale; the output too."));
-    parser.addOptions({words, tl, ytl, cLocale});
+    parser.addOptions({help, version, words, tl, ytl, cLocale});
     parser.addPositionalArgument(
         QStringLiteral("amounts"),
         QStringLiteral("Amounts to convert, with the locale's separators; none: one a line from "
@@ -82,10 +122,10 @@ int RunCommandLine(int& argc, char** argv) {
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp();
+    if (parser.isSet(help))
+        return show(streams, parser.helpText());
     if (parser.isSet(version))
-        parser.showVersion();
+        return show(streams, QStringLiteral("tutarix %1\n").arg(QStringLiteral(TUTARIX_VERSION)));
     if (!parser.isSet(words)) {
         for (const QCommandLineOption& only : {tl, ytl, cLocale}) {
             if (parser.isSet(only))
@@ -97,7 +137,7 @@ int RunCommandLine(int& argc, char** argv) {
         return usageError(QStringLiteral("--tl and --ytl exclude each other"));
 
     try {
-        return convertWords(parser, parser.isSet(ytl), parser.isSet(cLocale));
+        return convertWords(streams, parser, parser.isSet(ytl), parser.isSet(cLocale));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tutarix: %s\n", e.what());
         return WordsCommand::Trouble;

@@ -1,16 +1,37 @@
 #include "app/WordsCommand.h"
 
 #include "app/LineReader.h"
+#include "app/QuotedInput.h"
+#include "app/RawIo.h"
 #include "core/ConversionError.h"
+#include "core/NotANumber.h"
+#include "core/ThousandsInPlace.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace tutarix {
 
-WordsCommand::WordsCommand(Currency entered, const Separators& separators,
+namespace {
+
+// What files from other programs put around an amount: the byte-order mark that Windows editors
+// and spreadsheets write first, blanks and tabs.
+constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+} // namespace
+
+WordsCommand::WordsCommand(Currency entered, Form form, const Separators& separators,
                            const WordsDecoder& decoder, int outFd)
-    : m_writer(entered, separators, decoder, outFd) {}
+    : m_form(form)
+    , m_separators(separators)
+    , m_writer(entered, separators, decoder, outFd) {}
 
 int WordsCommand::convertArguments(const std::vector<std::string>& amounts) {
     std::size_t number = 0;
@@ -30,45 +51,75 @@ int WordsCommand::convertInput(int inFd) {
     std::string_view line;
     std::size_t number = 0;
     // Once the output has failed nothing more can be written: the rest is not converted.
-    while (m_writer.error() == 0 && reader.next(line))
+    while (m_writer.error() == 0 && reader.next(line)) {
+        if (number == 0 && line.starts_with(ByteOrderMark))
+            line.remove_prefix(ByteOrderMark.size());
         convert(line, "line", ++number);
+    }
     if (reader.error() != 0) {
         m_writer.flush();
-        std::fprintf(stderr, "tutarix: cannot read the input: %s\n", std::strerror(reader.error()));
+        std::fprintf(stderr, "tutarix: cannot read the input: %s\n",
+                     rawio::errorText(reader.error()).c_str());
         return Trouble;
     }
     return finish();
 }
 
 void WordsCommand::convert(std::string_view amount, const char* where, std::size_t number) {
+    amount = trimmed(amount);
     // A blank line holds no amount: it stays a blank line, keeping groups of amounts apart.
     if (amount.empty()) {
         m_writer.writeBlank();
         return;
     }
+    const std::string fault = separatorFault(amount);
+    if (!fault.empty()) {
+        report(where, number, QuotedInput(amount) + ": " + fault);
+        return;
+    }
     try {
         m_writer.write(amount);
+    } catch (const NotANumber&) {
+        // The reading's own words, about the text as it was given.
+        report(where, number, QuotedInput(amount) + " is not a valid floating point value");
     } catch (const ConversionError& e) {
-        m_someFailed = true;
-        // The lines before it go out first, so that on a terminal the message follows them.
-        m_writer.flush();
-        const std::string_view error = e.what();
-        const std::string quoted = "'" + std::string(amount) + "'";
-        std::string message =
-            "tutarix: " + std::string(where) + " " + std::to_string(number) + ": ";
-        // A reading error quotes the text already; other errors are about the amount it gave.
-        if (!error.starts_with(quoted))
-            message += quoted + ": ";
-        message += error;
-        message += '\n';
-        std::fwrite(message.data(), 1, message.size(), stderr);
+        report(where, number, QuotedInput(amount) + ": " + e.what());
     }
+}
+
+std::string WordsCommand::separatorFault(std::string_view amount) const {
+    if (m_form == Form::C) {
+        const std::size_t point = amount.find('.');
+        if (amount.find(',') != std::string_view::npos ||
+            (point != std::string_view::npos &&
+             amount.find('.', point + 1) != std::string_view::npos))
+            return "--c-locale takes no thousands separators, only a decimal point, as in "
+                   "1500000.25";
+        return {};
+    }
+    if (ThousandsInPlace(amount, m_separators))
+        return {};
+    const std::string& t = m_separators.thousands;
+    return "thousands separators stand only between groups of three digits, as in 1" + t + "500" +
+           t + "000" + m_separators.decimal + "25";
+}
+
+void WordsCommand::report(const char* where, std::size_t number, const std::string& message) {
+    m_someFailed = true;
+    // The lines before it go out first, so that on a terminal the message follows them.
+    m_writer.flush();
+    const std::string line =
+        "tutarix: " + std::string(where) + " " + std::to_string(number) + ": " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 int WordsCommand::finish() {
     if (!m_writer.flush()) {
+        // The reader has gone (| head -1): a filter stops without a word.
+        if (m_writer.error() == EPIPE)
+            return Trouble;
         std::fprintf(stderr, "tutarix: cannot write the output: %s\n",
-                     std::strerror(m_writer.error()));
+                     rawio::errorText(m_writer.error()).c_str());
         return Trouble;
     }
     return m_someFailed ? SomeFailed : Converted;

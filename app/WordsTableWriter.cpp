@@ -2,12 +2,10 @@
 
 #include "app/RawIo.h"
 
-#include <cerrno>
-
 namespace tutarix {
 
 using rawio::BlockSize;
-using rawio::writeSome;
+using rawio::writeAll;
 
 WordsTableWriter::WordsTableWriter(Currency entered, const Separators& separators,
                                    const WordsDecoder& decoder, int fd)
@@ -40,16 +38,8 @@ void WordsTableWriter::writeBlank() {
 }
 
 bool WordsTableWriter::flush() {
-    std::size_t sent = 0;
-    while (m_error == 0 && sent < m_buffer.size()) {
-        const long n = writeSome(m_fd, m_buffer.data() + sent, m_buffer.size() - sent);
-        if (n > 0)
-            sent += static_cast<std::size_t>(n);
-        else if (n == 0)
-            m_error = EIO;
-        else if (errno != EINTR)
-            m_error = errno;
-    }
+    if (m_error == 0)
+        m_error = writeAll(m_fd, m_buffer);
     m_buffer.clear();
     return m_error == 0;
 }

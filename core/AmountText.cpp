@@ -1,6 +1,7 @@
 #include "core/AmountText.h"
 
 #include "core/ConversionError.h"
+#include "core/NotANumber.h"
 #include "core/SeparatorScanner.h"
 #include "core/SignificantDigits.h"
 
@@ -160,7 +161,7 @@ std::string freeDecimals(const Decimal& exact, bool negative, const Separators& 
 }
 
 [[noreturn]] void throwNotANumber(std::string_view text) {
-    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+    throw NotANumber(text);
 }
 
 // glibc's strtold is correctly rounded; the C locale gives it the "." that the reading writes.

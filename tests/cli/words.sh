@@ -130,6 +130,136 @@ for arguments in "--ytl 1" "1500000" "--words --tl --ytl 1" "--words --bogus 1";
     grep -q "^tutarix: " "$work/err" || fail "tutarix $arguments: no message"
 done
 
+# fails LANG MESSAGE ARGUMENTS...: the run converts nothing, writes exactly that one message and
+# exits with 1.
+fails() {
+    local lang=$1 expected=$2
+    shift 2
+    run "$lang" "$@"
+    [ "$status" -eq 1 ] || fail "LANG=$lang tutarix $*: exit status $status, not 1"
+    [ ! -s "$work/out" ] || fail "LANG=$lang tutarix $*: wrote $(cat -A "$work/out")"
+    [ "$(cat "$work/err")" = "$expected" ] ||
+        fail "LANG=$lang tutarix $*: message '$(cat -A "$work/err")', not '$expected'"
+}
+
+# A thousands separator only between groups of three digits of the whole part; a decimal point
+# read as one would make the amount a thousand times too large.
+: >"$work/in"
+grouping="thousands separators stand only between groups of three digits"
+for amount in 1.5 1..5 1..500 15.00.000 1500.000 1.5000 .500 1.500. 1.500.,5 1,500.5 1E1.000 -1.5; do
+    fails $tr "tutarix: argument 1: '$amount': $grouping, as in 1.500.000,25" --words -- "$amount"
+    fails $tr "tutarix: argument 1: '$amount': $grouping, as in 1.500.000,25" --words --ytl -- "$amount"
+done
+for amount in 1234567,5 1,5 1,50 1.500,000 ,500 1,,500; do
+    fails $en "tutarix: argument 1: '$amount': $grouping, as in 1,500,000.25" --words -- "$amount"
+done
+for amount in 1,500 1,500,000.25 1.500.000 1.5.5; do
+    fails $tr "tutarix: argument 1: '$amount': --c-locale takes no thousands separators, only a decimal point, as in 1500000.25" --words --c-locale -- "$amount"
+done
+# Grouped in full, or not at all, both read.
+expect $tr "1.500.000,25${T}1,50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli  Krş
+-1.500${T}0,00${T}Bin Beşyüz TL${T}Sifir
+1.500.000${T}1,50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli  Krş
+" --words -- 1.500.000,25 -1.500 1,5E6
+expect $en "1,500,000.25${T}1.50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli  Krş
+" --words 1,500,000.25
+
+# Files from other programs: a byte-order mark before the first line, blanks and tabs around an
+# amount, Windows line ends; a line of blanks is a blank line. A mark on a later line is no mark.
+printf '\xef\xbb\xbf1500000\r\n 5\t\r\n\t \r\n 1.500 \n\xef\xbb\xbf7\n' >"$work/in"
+run $tr --words
+printf '%s\n' "1.500.000${T}1,50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli  Krş" \
+    "5${T}0,00${T}Beş TL${T}Sifir" "" "1.500${T}0,00${T}Bin Beşyüz TL${T}Sifir" >"$work/expected"
+cmp -s "$work/out" "$work/expected" || { fail "a file from another program:"; diff "$work/expected" "$work/out" | cat -A >&2; }
+[ "$(cat "$work/err")" = "tutarix: line 5: '﻿7' is not a valid floating point value" ] ||
+    fail "a byte-order mark on line 5: message '$(cat -A "$work/err")'"
+: >"$work/in"
+expect $tr "5${T}0,00${T}Beş TL${T}Sifir
+" --words " 5 "
+
+# Messages: control characters and bytes that are not UTF-8 escaped, a backslash doubled, a long
+# text cut after 60 characters; nothing raw from the input reaches the terminal.
+nan="is not a valid floating point value"
+long=$(printf 'x%.0s' $(seq 70))
+while IFS='|' read -r bytes shown; do
+    printf "$bytes\n" >"$work/in"
+    run $tr --words
+    [ "$status" -eq 1 ] || fail "the line '$bytes': exit status $status, not 1"
+    [ "$(cat "$work/err")" = "tutarix: line 1: $shown $nan" ] ||
+        fail "the line '$bytes': message '$(cat -A "$work/err")', not '$shown'"
+    perl -0777 -ne 'exit(/[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]/ ? 1 : 0)' "$work/err" ||
+        fail "the line '$bytes': a control character in the message"
+done <<'ROWS'
+a\0b|'a\0b'
+\033[31mred|'\x1b[31mred'
+\033]0;title\007|'\x1b]0;title\x07'
+1\t2|'1\t2'
+\302\2332J|'\xc2\x9b2J'
+\377\376|'\xff\xfe'
+\303(|'\xc3('
+\355\240\200|'\xed\xa0\x80'
+a\\b|'a\\b'
+ROWS
+printf '%s\n' "$long" >"$work/in"
+run $tr --words
+[ "$(cat "$work/err")" = "tutarix: line 1: '$(printf 'x%.0s' $(seq 60))…' $nan" ] ||
+    fail "a line of 70 characters: message '$(cat "$work/err")'"
+head -c 1000000 /dev/zero | tr '\0' 'y' >"$work/in"
+run $tr --words
+[ "$status" -eq 1 ] || fail "a line of a million bytes: exit status $status"
+[ "$(wc -c <"$work/err")" -lt 200 ] || fail "a line of a million bytes: $(wc -c <"$work/err") bytes of message"
+
+# Exit statuses and what the message names, for every way the input or the output fails.
+without_display() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_NUMERIC LANG=$tr "$program" "$@"
+}
+# status EXPECTED_STATUS EXPECTED_MESSAGE DESCRIPTION: checks $status and $work/err.
+status_is() {
+    [ "$status" -eq "$1" ] || fail "$3: exit status $status, not $1"
+    [ "$(cat "$work/err")" = "$2" ] || fail "$3: message '$(cat "$work/err")', not '$2'"
+}
+full="tutarix: cannot write the output: No space left on device"
+for option in --help --version "--words 1" "--words --ytl 1"; do
+    # shellcheck disable=SC2086 # the options are meant to split
+    without_display $option >/dev/full 2>"$work/err"
+    status=$?
+    status_is 2 "$full" "tutarix $option >/dev/full"
+    without_display $option >&- 2>"$work/err"
+    status=$?
+    status_is 2 "tutarix: cannot write the output: standard output is closed" "tutarix $option >&-"
+done
+printf '1\n' | without_display --words >/dev/full 2>"$work/err"
+status=$?
+status_is 2 "$full" "standard input into /dev/full"
+without_display --words <&- >"$work/out" 2>"$work/err"
+status=$?
+status_is 2 "tutarix: cannot read the input: standard input is closed" "tutarix --words <&-"
+without_display --words </ >"$work/out" 2>"$work/err"
+status=$?
+status_is 2 "tutarix: cannot read the input: Is a directory" "tutarix --words </"
+# Amounts given need no standard input.
+without_display --words 1 <&- >"$work/out" 2>"$work/err"
+status=$?
+status_is 0 "" "tutarix --words 1 <&-"
+# A closed pipe ends the program without a word, as it does a filter: by SIGPIPE, or where that
+# is ignored, with status 2.
+seq 200000 | without_display --words 2>"$work/err" | head -1 >/dev/null
+status=${PIPESTATUS[1]}
+status_is 141 "" "tutarix --words | head -1"
+(trap '' PIPE && seq 200000 2>/dev/null | without_display --words 2>"$work/err" | head -1 >/dev/null
+    exit "${PIPESTATUS[1]}")
+status=$?
+status_is 2 "" "tutarix --words | head -1, SIGPIPE ignored"
+# Options that do not exist, Qt's own among them, and --help-all, which help no longer offers.
+for arguments in "--help-all" "-platform offscreen" "--words --bogus 1" "-x"; do
+    # shellcheck disable=SC2086 # the arguments are meant to split
+    without_display $arguments >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "tutarix $arguments: exit status $status, not 2"
+    grep -q "^tutarix: Unknown option '" "$work/err" || fail "tutarix $arguments: message '$(cat "$work/err")'"
+done
+grep -q -- "help-all" <(without_display --help) && fail "--help offers --help-all"
+
 if [ "$failures" -gt 0 ]; then
     echo "$failures failed" >&2
     exit 1

@@ -1,0 +1,105 @@
+#include "app/QuotedInput.h"
+
+#include <cstdint>
+
+namespace tutarix {
+
+namespace {
+
+// The size of the UTF-8 character at the start of the text, or 0 where its bytes are not one:
+// a bad lead byte, a missing continuation, an overlong form, a surrogate, beyond U+10FFFF.
+std::size_t utf8Size(std::string_view text, char32_t& character) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned char>(text[i]);
+    };
+    const unsigned lead = byte(0);
+    std::size_t size = 0;
+    char32_t c = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        character = lead;
+        return 1;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        size = 2;
+        c = lead & 0x1f;
+        least = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        size = 3;
+        c = lead & 0x0f;
+        least = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        size = 4;
+        c = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < size)
+        return 0;
+    for (std::size_t i = 1; i < size; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+        c = (c << 6) | (byte(i) & 0x3f);
+    }
+    if (c < least || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+        return 0;
+    character = c;
+    return size;
+}
+
+void appendEscaped(std::string& out, unsigned char byte) {
+    constexpr char Hex[] = "0123456789abcdef";
+    switch (byte) {
+    case '\0':
+        out += "\\0";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    default:
+        out += "\\x";
+        out += Hex[byte >> 4];
+        out += Hex[byte & 0xf];
+    }
+}
+
+} // namespace
+
+std::string QuotedInput(std::string_view text) {
+    std::string out = "'";
+    std::size_t characters = 0;
+    while (!text.empty()) {
+        if (characters == QuotedInputLength) {
+            out += "…";
+            break;
+        }
+        char32_t character = 0;
+        const std::size_t size = utf8Size(text, character);
+        if (size == 0) {
+            appendEscaped(out, static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+        } else {
+            // The C0 and C1 controls and DEL: a terminal acts on them instead of showing them.
+            if (character < 0x20 || (character >= 0x7f && character <= 0x9f)) {
+                for (std::size_t i = 0; i < size; ++i)
+                    appendEscaped(out, static_cast<unsigned char>(text[i]));
+            } else if (character == '\\') {
+                out += "\\\\";
+            } else {
+                out += text.substr(0, size);
+            }
+            text.remove_prefix(size);
+        }
+        ++characters;
+    }
+    out += "'";
+    return out;
+}
+
+} // namespace tutarix
