@@ -9,10 +9,13 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -88,6 +91,9 @@ private slots:
             qFatal("the save dialog was asked");
             return QString();
         };
+        form->receiptDialogs().preview = [](QPrinter&, const ReceiptDialogs::Paint&) {
+            qFatal("the print preview was asked");
+        };
         form->receiptDialogs().now = [] {
             return QDateTime(QDate(2005, 3, 14), QTime(9, 5));
         };
@@ -105,7 +111,8 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QStringList>("entries");
 
-        const QStringList window = {"Tutarları Kopyala", "Makbuzu Yazdır…", "PDF Olarak Kaydet…"};
+        const QStringList window = {"Tutarları Kopyala", "Makbuzu Yazdır…", "Baskı Önizleme…",
+                                    "PDF Olarak Kaydet…"};
         QTest::newRow("YTL words") << "Label3" << QPoint(5, 5) << QStringList{"Kopyala"} + window;
         QTest::newRow("TL balance words")
             << "Label11" << QPoint(100, 30) << QStringList{"Kopyala"} + window;
@@ -113,6 +120,8 @@ private slots:
         QTest::newRow("heading") << "VrLabel4" << QPoint(5, 5) << window;
         QTest::newRow("row frame") << "VrBorder1" << QPoint(520, 10) << window;
         QTest::newRow("background") << "Form1" << QPoint(5, 300) << window;
+        QTest::newRow("banner") << "VrBitmapImage1" << QPoint(377, 48) << window;
+        QTest::newRow("Kapat") << "VrShadowButton1" << QPoint(50, 13) << window;
         QTest::newRow("amount field") << "PBNumEdit1" << QPoint(5, 5)
                                       << QStringList{"Kes", "Kopyala", "Yapıştır", "Tümünü Seç"};
     }
@@ -202,14 +211,51 @@ private slots:
         QCOMPARE(refused.count(), 0);
         QVERIFY(windows->reported.isEmpty());
         const QString text = PdfTools::text(pdf());
-        for (const char* line : {"Tarih: 14.03.2005", "TL 1.234.567", "YTL 1,23",
-                                 "Yalnız Bir Milyon İkiyüz Otuz Dört Bin Beşyüz Altmış Yedi TL",
-                                 "Yalnız Bir YTL Yirmi Üç Krş"})
+        for (const char* line :
+             {"Tarih: 14.03.2005", "1,23 YTL (1.234.567 TL)", "Yalnız Bir YTL Yirmi Üç YKr."})
             QVERIFY2(text.contains(QString(line)), qPrintable(QString(line) + " not in " + text));
 
         // The field is the user's again for the next key.
         QTest::keyClick(field, Qt::Key_End);
         QCOMPARE(tlPrice->text(), QString(otherKeysConvert ? "1.230.000" : "1.234.567"));
+    }
+
+    // Ctrl+P and Ctrl+S reach their command from every field, where they neither beep nor
+    // convert: a conversion from the YTL price or the YTL paid would round the TL amounts.
+    void theReceiptKeysNeitherBeepNorConvertInAField_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("number");
+        for (const auto& [key, letter] : {std::pair(Qt::Key_P, "P"), std::pair(Qt::Key_S, "S")}) {
+            for (int number = 1; number <= 6; ++number)
+                QTest::addRow("Ctrl+%s in PBNumEdit%d", letter, number) << int(key) << number;
+        }
+    }
+
+    void theReceiptKeysNeitherBeepNorConvertInAField() {
+        QFETCH(int, key);
+        QFETCH(int, number);
+        QTest::keyClicks(tlPrice, "1234567");
+        QTest::mouseClick(tlPaid, Qt::LeftButton);
+        QTest::keyClicks(tlPaid, "2500001");
+        AmountEdit* field = windows->field(number);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        const QStringList before = texts();
+        int asked = 0;
+        form->receiptDialogs().choosePrinter = [&](QPrinter&) {
+            ++asked;
+            return false;
+        };
+        form->receiptDialogs().choosePdfPath = [&] {
+            ++asked;
+            return QString();
+        };
+        QSignalSpy refused(field, &AmountEdit::refused);
+        QTest::keyClick(field, static_cast<Qt::Key>(key), Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(texts(), before);
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // Ctrl+P asks the print dialog, then prints; here the printer writes a PDF.
@@ -231,19 +277,28 @@ private slots:
         QCOMPARE(refused.count(), 0);
         QVERIFY(windows->reported.isEmpty());
         const QString text = PdfTools::text(pdf());
-        QVERIFY2(text.contains("Yalnız Bir Milyon İkiyüz Otuz Dört Bin Beşyüz Altmış Yedi TL"),
+        QVERIFY2(text.contains("1,23 YTL (1.234.567 TL) Yalnız Bir YTL Yirmi Üç YKr."),
                  qPrintable(text));
-        QVERIFY2(text.contains("Yalnız Bir YTL Yirmi Üç Krş"), qPrintable(text));
     }
 
-    // The menu's entries run the same commands.
-    void theMenuPrintsAndSavesToo() {
+    // The menu's entries run the same commands; the preview draws the receipt on its printer.
+    void theMenuPrintsPreviewsAndSavesToo() {
         QTest::keyClicks(tlPrice, "1500000");
         form->receiptDialogs().choosePdfPath = [this] {
             return pdf();
         };
         rightClick(windows->mainChild<QWidget>("Label3"), QPoint(5, 5), "PDF Olarak Kaydet…");
-        QVERIFY(PdfTools::text(pdf()).contains("Yalnız Bir YTL Elli Krş"));
+        QVERIFY(PdfTools::text(pdf()).contains("Yalnız Bir YTL Elli YKr."));
+
+        const QString previewed = folder.filePath("previewed.pdf");
+        form->receiptDialogs().preview = [&](QPrinter& printer,
+                                             const ReceiptDialogs::Paint& paint) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(previewed);
+            paint(printer);
+        };
+        rightClick(form, QPoint(5, 300), "Baskı Önizleme…");
+        QVERIFY(PdfTools::text(previewed).contains("Yalnız Bir YTL Elli YKr."));
 
         const QString printed = folder.filePath("printed.pdf");
         form->receiptDialogs().choosePrinter = [&](QPrinter& printer) {
@@ -252,7 +307,7 @@ private slots:
             return true;
         };
         rightClick(form, QPoint(5, 300), "Makbuzu Yazdır…");
-        QVERIFY(PdfTools::text(printed).contains("Yalnız Bir YTL Elli Krş"));
+        QVERIFY(PdfTools::text(printed).contains("Yalnız Bir YTL Elli YKr."));
         QVERIFY(windows->reported.isEmpty());
     }
 
@@ -270,6 +325,95 @@ private slots:
         QTest::keyClick(tlPrice, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!QFileInfo::exists(pdf()));
         QVERIFY(windows->reported.isEmpty());
+    }
+
+    // Where an amount has no words the slip is not made: the error box says why before any
+    // dialog asks for a printer or a file, and nothing is written.
+    void aSlipThatCannotBeMadeIsReportedFirst_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("print") << "Makbuzu Yazdır…";
+        QTest::newRow("preview") << "Baskı Önizleme…";
+        QTest::newRow("save") << "PDF Olarak Kaydet…";
+    }
+
+    void aSlipThatCannotBeMadeIsReportedFirst() {
+        QFETCH(QString, command);
+        QTest::keyClicks(tlPrice, "1E24");
+        QCOMPARE(windows->reported.size(), 1);
+        windows->reported.clear();
+        rightClick(form, QPoint(5, 300), command);
+        QCOMPARE(windows->reported,
+                 QStringList{"example.com (Tutarix) | Fiş hazırlanamadı: '1E18' is beyond the "
+                             "range of the YTL words."});
+        QVERIFY(!QFileInfo::exists(pdf()));
+    }
+
+    // The real dialogs, opened from the window and closed again: the save dialog gives a name
+    // typed without ".pdf" its suffix, and the preview shows the page and closes.
+    void theSaveDialogAddsTheSuffix() {
+        QTest::keyClicks(tlPrice, "1500000");
+        form->receiptDialogs().choosePdfPath = ReceiptDialogs::standard(form).choosePdfPath;
+        QTimer answer;
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                answer.start(10);
+                return;
+            }
+            dialog->selectFile(folder.filePath("fis"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        answer.start(0);
+        QTest::keyClick(tlPrice, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(windows->reported.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder.filePath("fis")));
+        QVERIFY2(PdfTools::text(folder.filePath("fis.pdf")).contains("Yalnız Bir YTL Elli YKr."),
+                 qPrintable(QDir(folder.path()).entryList().join(' ')));
+    }
+
+    void thePreviewOpensAndCloses() {
+        QTest::keyClicks(tlPrice, "1500000");
+        form->receiptDialogs().preview = ReceiptDialogs::standard(form).preview;
+        bool previewed = false;
+        QTimer answer;
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                answer.start(10);
+                return;
+            }
+            auto* view = dialog->findChild<QPrintPreviewWidget*>();
+            previewed = view && view->pageCount() == 1;
+            dialog->reject();
+        });
+        answer.start(0);
+        rightClick(form, QPoint(5, 300), "Baskı Önizleme…");
+        QVERIFY(previewed);
+        QVERIFY(windows->reported.isEmpty());
+        QVERIFY(tlPrice->isVisible());
+    }
+
+    void withPdfSuffix_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("bare") << "/tmp/fis"
+                              << "/tmp/fis.pdf";
+        QTest::newRow("another suffix") << "/tmp/fis.v2"
+                                        << "/tmp/fis.v2.pdf";
+        QTest::newRow("has it") << "/tmp/fis.pdf"
+                                << "/tmp/fis.pdf";
+        QTest::newRow("upper case") << "/tmp/FIS.PDF"
+                                    << "/tmp/FIS.PDF";
+        QTest::newRow("cancelled") << ""
+                                   << "";
+    }
+
+    void withPdfSuffix() {
+        QFETCH(QString, path);
+        QFETCH(QString, saved);
+        QCOMPARE(ReceiptDialogs::withPdfSuffix(path), saved);
     }
 
     // A PDF that cannot be written ends in the error box, and no file is left.

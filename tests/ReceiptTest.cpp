@@ -1,5 +1,7 @@
 #include "ui/Receipt.h"
 
+#include "core/ConversionError.h"
+
 #include "PdfTools.h"
 #include "QtTestMain.h"
 
@@ -9,7 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 using namespace tutarix;
@@ -19,17 +21,50 @@ namespace {
 
 const QDateTime Issued(QDate(2005, 3, 14), QTime(9, 5));
 
-// The receipt of a window whose TL price and TL paid fields were given these amounts.
-Receipt receiptOf(const char* tlPrice, const char* tlPaid) {
-    Calculator calculator(Separators{",", "."});
-    calculator.field(Row::Price, Currency::Tl).setValue(std::strtold(tlPrice, nullptr));
-    calculator.field(Row::Paid, Currency::Tl).setValue(std::strtold(tlPaid, nullptr));
-    return Receipt(ShownAmounts(calculator, {QString("Mal / Hizmet Fiyatı"),
-                                             QString("Ödenen Miktar"), QString("Kalan Bakiye")}),
-                   Issued);
+// What the user gave a field: its whole text replaced, as a paste does; a YTL field converts at
+// the paste's end as at a key release, a TL field at once.
+struct Given {
+    Row row;
+    Currency currency;
+    const char* text;
+};
+
+// A calculator after the entries, in a Turkish locale; how many of them ended in an error box.
+struct State {
+    std::unique_ptr<Calculator> calculator = std::make_unique<Calculator>(Separators{",", "."});
+    int errors = 0;
+};
+
+State after(const QList<Given>& entries) {
+    State state;
+    for (const Given& entry : entries) {
+        AmountFieldModel& field = state.calculator->field(entry.row, entry.currency);
+        field.selectAll();
+        try {
+            field.paste(entry.text);
+        } catch (const ConversionError&) {
+            ++state.errors;
+        }
+    }
+    return state;
 }
 
+Receipt receiptOf(Calculator& calculator) {
+    return Receipt(SlipAmounts(calculator), "Mal / Hizmet Fiyatı", "Ödenen Miktar", Issued);
+}
+
+// The receipt of a window whose TL price and TL paid fields were given these amounts.
+Receipt receiptOf(const char* tlPrice, const char* tlPaid) {
+    State state = after({{Row::Price, Currency::Tl, tlPrice}, {Row::Paid, Currency::Tl, tlPaid}});
+    return receiptOf(*state.calculator);
+}
+
+const QString Heading = "BİLGİ FİŞİ";
+const QString Maker = "Tutarix · example.com ";
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Given>)
 
 // The receipt as a PDF, read back and rendered by poppler as a viewer or a printer would.
 class ReceiptTest : public QObject {
@@ -41,67 +76,151 @@ private:
     QString pdf() const { return folder.filePath("makbuz.pdf"); }
 
 private slots:
-    void holdsEveryAmountAndEveryWordLine_data() {
-        QTest::addColumn<QPageSize::PageSizeId>("pageSize");
-        QTest::addColumn<QByteArray>("tlPrice");
-        QTest::addColumn<QByteArray>("tlPaid");
-        QTest::addColumn<QStringList>("lines");
+    // The slip of each state, as pdftotext reads it: the heading, then the price with its words
+    // after "Yalnız", the amount paid, and the change due or the debt left, all in YTL with TL
+    // beside it, spelled from the amounts the fields hold.
+    void saysWhatAShopOf2005WouldHandOver_data() {
+        QTest::addColumn<QList<Given>>("entries");
+        QTest::addColumn<QString>("slip");
 
-        const QStringList heading = {"Tutarix",     "example.com",         "Tarih: 14.03.2005",
-                                     "Saat: 09:05", "Mal / Hizmet Fiyatı", "Ödenen Miktar",
-                                     "Kalan Bakiye"};
-        QTest::newRow("A4") << QPageSize::A4 << QByteArray("1500006") << QByteArray("6000000")
-                            << heading + QStringList{
-                                             "TL 1.500.006",
-                                             "Yalnız Bir Milyon Beşyüz Bin Altı TL",
-                                             "YTL 1,50",
-                                             "Yalnız Bir YTL Elli Krş",
-                                             "TL 6.000.000",
-                                             "Yalnız Altı Milyon TL",
-                                             "YTL 6,00",
-                                             "Yalnız Altı",
-                                             "TL -4.499.994",
-                                             "Yalnız Dört Milyon Dörtyüz Doksan Dokuz Bin "
-                                             "Dokuzyüz Doksan Dört TL",
-                                             "YTL -4,50",
-                                             "Yalnız - Dört YTL Elli Krş",
-                                         };
-        // Words that take more than one line wrap and still read on.
-        QTest::newRow("Letter, long words")
-            << QPageSize::Letter << QByteArray("999999999999999999") << QByteArray("1")
-            << heading + QStringList{
-                             "TL 999.999.999.999.999.999",
-                             "Yalnız Dokuzyüz Doksan Dokuz Katrilyon Dokuzyüz Doksan Dokuz "
-                             "Trilyon Dokuzyüz Doksan Dokuz Milyar Dokuzyüz Doksan Dokuz Milyon "
-                             "Dokuzyüz Doksan Dokuz Bin Dokuzyüz Doksan Dokuz TL",
-                             "YTL 1.000.000.000.000,00",
-                             "Yalnız Bir Trilyon",
-                             "TL 1",
-                             "Yalnız Bir TL",
-                             "YTL 0,00",
-                             "Yalnız Sıfır",
-                             "TL 999.999.999.999.999.998",
-                             "Yalnız Dokuzyüz Doksan Dokuz Katrilyon Dokuzyüz Doksan Dokuz "
-                             "Trilyon Dokuzyüz Doksan Dokuz Milyar Dokuzyüz Doksan Dokuz Milyon "
-                             "Dokuzyüz Doksan Dokuz Bin Dokuzyüz Doksan Sekiz TL",
-                         };
+        const Row P = Row::Price;
+        const Row D = Row::Paid;
+        const Currency TL = Currency::Tl;
+        const Currency YTL = Currency::Ytl;
+        const QString nothingPaid = "Ödenen Miktar 0,00 YTL (0 TL) Sıfır YTL";
+        // The worked examples, each going on from the one before.
+        const QList<Given> first = {{P, TL, "1500000"}};
+        const QList<Given> second = first + QList<Given>{{P, TL, "1234567"}, {P, YTL, "1,23"}};
+        const QList<Given> third = second + QList<Given>{{D, YTL, "2"}};
+        const QList<Given> fourth = third + QList<Given>{{P, YTL, "1500"}};
+
+        QTest::newRow("start-up") << QList<Given>{}
+                                  << "Mal / Hizmet Fiyatı 0,00 YTL (0 TL) Yalnız Sıfır YTL " +
+                                         nothingPaid;
+        QTest::newRow("worked example 1")
+            << first
+            << "Mal / Hizmet Fiyatı 1,50 YTL (1.500.000 TL) Yalnız Bir YTL Elli YKr. " +
+                   nothingPaid + " Kalan Borç 1,50 YTL (1.500.000 TL) Bir YTL Elli YKr.";
+        QTest::newRow("worked example 2")
+            << second
+            << "Mal / Hizmet Fiyatı 1,23 YTL (1.230.000 TL) Yalnız Bir YTL Yirmi Üç YKr. " +
+                   nothingPaid + " Kalan Borç 1,23 YTL (1.230.000 TL) Bir YTL Yirmi Üç YKr.";
+        QTest::newRow("worked example 3")
+            << third
+            << "Mal / Hizmet Fiyatı 1,23 YTL (1.230.000 TL) Yalnız Bir YTL Yirmi Üç YKr. "
+               "Ödenen Miktar 2,00 YTL (2.000.000 TL) İki YTL "
+               "Para Üstü 0,77 YTL (770.000 TL) Yetmiş Yedi YKr.";
+        QTest::newRow("worked example 4")
+            << fourth
+            << "Mal / Hizmet Fiyatı 1.500,00 YTL (1.500.000.000 TL) Yalnız Bin Beş Yüz YTL "
+               "Ödenen Miktar 2,00 YTL (2.000.000 TL) İki YTL "
+               "Kalan Borç 1.498,00 YTL (1.498.000.000 TL) Bin Dört Yüz Doksan Sekiz YTL";
+        QTest::newRow("a whole amount")
+            << QList<Given>{{P, TL, "2000000"}, {D, TL, "2000000"}}
+            << "Mal / Hizmet Fiyatı 2,00 YTL (2.000.000 TL) Yalnız İki YTL "
+               "Ödenen Miktar 2,00 YTL (2.000.000 TL) İki YTL";
+        QTest::newRow("under 1 YTL")
+            << QList<Given>{{P, TL, "500000"}, {D, TL, "500000"}}
+            << "Mal / Hizmet Fiyatı 0,50 YTL (500.000 TL) Yalnız Elli YKr. "
+               "Ödenen Miktar 0,50 YTL (500.000 TL) Elli YKr.";
+        QTest::newRow("change due")
+            << QList<Given>{{P, TL, "1606000"}, {D, TL, "5000000"}}
+            << "Mal / Hizmet Fiyatı 1,61 YTL (1.606.000 TL) Yalnız Bir YTL Altmış Bir YKr. "
+               "Ödenen Miktar 5,00 YTL (5.000.000 TL) Beş YTL "
+               "Para Üstü 3,39 YTL (3.394.000 TL) Üç YTL Otuz Dokuz YKr.";
+        QTest::newRow("balance owed")
+            << QList<Given>{{P, YTL, "606,06"}, {D, YTL, "600"}}
+            << "Mal / Hizmet Fiyatı 606,06 YTL (606.060.000 TL) Yalnız Altı Yüz Altı YTL Altı "
+               "YKr. Ödenen Miktar 600,00 YTL (600.000.000 TL) Altı Yüz YTL "
+               "Kalan Borç 6,06 YTL (6.060.000 TL) Altı YTL Altı YKr.";
+        // Under half a kuruş apart the YTL balance shows 0,00: no line.
+        QTest::newRow("zero balance")
+            << QList<Given>{{P, TL, "1234567"}, {D, TL, "1230000"}}
+            << "Mal / Hizmet Fiyatı 1,23 YTL (1.234.567 TL) Yalnız Bir YTL Yirmi Üç YKr. "
+               "Ödenen Miktar 1,23 YTL (1.230.000 TL) Bir YTL Yirmi Üç YKr.";
+        QTest::newRow("a TL amount with decimals")
+            << QList<Given>{{P, TL, "1,5"}}
+            << "Mal / Hizmet Fiyatı 0,00 YTL (1,5 TL) Yalnız Sıfır YTL " + nothingPaid;
+        // After an error box the labels still hold the words of the amount before; the slip
+        // spells the amounts the fields hold now.
+        QTest::newRow("an amount after an error box")
+            << QList<Given>{{P, TL, "7000000"}, {P, TL, "1E24"}, {P, TL, "2500000"}}
+            << "Mal / Hizmet Fiyatı 2,50 YTL (2.500.000 TL) Yalnız İki YTL Elli YKr. " +
+                   nothingPaid + " Kalan Borç 2,50 YTL (2.500.000 TL) İki YTL Elli YKr.";
+        // Large amounts in full digits, never in the exponent form that their fields show.
+        QTest::newRow("12 YTL digits")
+            << QList<Given>{{P, TL, "123456789012345678"}, {D, TL, "123456789012345678"}}
+            << "Mal / Hizmet Fiyatı 123.456.789.012,35 YTL (123.456.789.012.345.678 TL) Yalnız "
+               "Yüz Yirmi Üç Milyar Dört Yüz Elli Altı Milyon Yedi Yüz Seksen Dokuz Bin On İki "
+               "YTL Otuz Beş YKr. Ödenen Miktar 123.456.789.012,35 YTL (123.456.789.012.345.678 "
+               "TL) Yüz Yirmi Üç Milyar Dört Yüz Elli Altı Milyon Yedi Yüz Seksen Dokuz Bin On "
+               "İki YTL Otuz Beş YKr.";
+        QTest::newRow("15 YTL digits")
+            << QList<Given>{{P, YTL, "123456789012345"}, {D, YTL, "123456789012345"}}
+            << "Mal / Hizmet Fiyatı 123.456.789.012.345,00 YTL (123.456.789.012.345.000.000 TL) "
+               "Yalnız Yüz Yirmi Üç Trilyon Dört Yüz Elli Altı Milyar Yedi Yüz Seksen Dokuz "
+               "Milyon On İki Bin Üç Yüz Kırk Beş YTL Ödenen Miktar 123.456.789.012.345,00 YTL "
+               "(123.456.789.012.345.000.000 TL) Yüz Yirmi Üç Trilyon Dört Yüz Elli Altı Milyar "
+               "Yedi Yüz Seksen Dokuz Milyon On İki Bin Üç Yüz Kırk Beş YTL";
     }
 
-    void holdsEveryAmountAndEveryWordLine() {
-        QFETCH(QPageSize::PageSizeId, pageSize);
-        QFETCH(QByteArray, tlPrice);
-        QFETCH(QByteArray, tlPaid);
-        QFETCH(QStringList, lines);
+    void saysWhatAShopOf2005WouldHandOver() {
+        QFETCH(QList<Given>, entries);
+        QFETCH(QString, slip);
 
-        receiptOf(tlPrice, tlPaid).writePdf(pdf(), QPageSize(pageSize));
+        State state = after(entries);
+        receiptOf(*state.calculator).writePdf(pdf(), QPageSize(QPageSize::A4));
         const QString text = PdfTools::text(pdf());
-        QVERIFY2(!text.isEmpty(), "pdftotext read no text");
-        for (const QString& line : lines)
+        QVERIFY2(text.startsWith(Heading), qPrintable(text));
+        for (const QString& line : {QString("Mali değeri yoktur"), QString("Tarih: 14.03.2005"),
+                                    QString("Saat: 09:05"), Maker})
             QVERIFY2(text.contains(line), qPrintable(line + "\n  not in:\n" + text));
+        QCOMPARE(text.mid(text.indexOf(Maker) + Maker.size()), slip);
+    }
 
-        // One page of the size asked for, in the face the package depends on, embedded.
+    // Where an amount has no words, no slip is made: the error names it as its field shows it.
+    void noSlipBeyondTheWords_data() {
+        QTest::addColumn<QList<Given>>("entries");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("TL price") << QList<Given>{{Row::Price, Currency::Tl, "7000000"},
+                                                  {Row::Price, Currency::Tl, "1,5E36"}}
+                                  << "'1,5E30' is beyond the range of the YTL words";
+        QTest::newRow("YTL paid") << QList<Given>{{Row::Paid, Currency::Ytl, "1E18"}}
+                                  << "'1E18' is beyond the range of the YTL words";
+    }
+
+    void noSlipBeyondTheWords() {
+        QFETCH(QList<Given>, entries);
+        QFETCH(QString, message);
+        State state = after(entries);
+        QCOMPARE(state.errors, 1);
+        try {
+            receiptOf(*state.calculator);
+            QFAIL("a slip was made");
+        } catch (const ConversionError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), message);
+        }
+    }
+
+    // One page of the size asked for, in the face the package depends on, embedded; words
+    // that take more than one line wrap and still read on.
+    void fitsOnePageInItsFace_data() {
+        QTest::addColumn<QPageSize::PageSizeId>("pageSize");
+        QTest::newRow("A4") << QPageSize::A4;
+        QTest::newRow("Letter") << QPageSize::Letter;
+    }
+
+    void fitsOnePageInItsFace() {
+        QFETCH(QPageSize::PageSizeId, pageSize);
+        receiptOf("777777777777770000", "1").writePdf(pdf(), QPageSize(pageSize));
+        QVERIFY2(PdfTools::text(pdf()).contains(
+                     "777.777.777.777,77 YTL (777.777.777.777.770.000 TL) Yalnız Yedi Yüz Yetmiş "
+                     "Yedi Milyar Yedi Yüz Yetmiş Yedi Milyon Yedi Yüz Yetmiş Yedi Bin Yedi Yüz "
+                     "Yetmiş Yedi YTL Yetmiş Yedi YKr."),
+                 qPrintable(PdfTools::text(pdf())));
         const QString info = PdfTools::info(pdf());
         QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Title: +Bilgi Fişi\n")), qPrintable(info));
         const QString size = pageSize == QPageSize::A4 ? "(A4)" : "(letter)";
         QVERIFY2(
             info.contains(QRegularExpression("Page size: .*" + QRegularExpression::escape(size))),
@@ -116,9 +235,9 @@ private slots:
     void drawsNothingOutsideTheMargins_data() {
         QTest::addColumn<QPageSize::PageSizeId>("pageSize");
         QTest::addColumn<QByteArray>("tlPrice");
-        QTest::newRow("A4") << QPageSize::A4 << QByteArray("999999999999999999");
-        QTest::newRow("Letter") << QPageSize::Letter << QByteArray("999999999999999999");
-        QTest::newRow("A6") << QPageSize::A6 << QByteArray("999999999999999999");
+        QTest::newRow("A4") << QPageSize::A4 << QByteArray("777777777777770000");
+        QTest::newRow("Letter") << QPageSize::Letter << QByteArray("777777777777770000");
+        QTest::newRow("A6") << QPageSize::A6 << QByteArray("777777777777770000");
         QTest::newRow("A4, short") << QPageSize::A4 << QByteArray("1500000");
     }
 
@@ -126,7 +245,7 @@ private slots:
         QFETCH(QPageSize::PageSizeId, pageSize);
         QFETCH(QByteArray, tlPrice);
 
-        receiptOf(tlPrice, "999999999999999999").writePdf(pdf(), QPageSize(pageSize));
+        receiptOf(tlPrice, "1").writePdf(pdf(), QPageSize(pageSize));
         const int dpi = 72;
         const QImage page = PdfTools::page(pdf(), dpi, folder.path());
         QVERIFY2(!page.isNull(), "pdftoppm rendered no page");
@@ -160,8 +279,9 @@ private slots:
         printer.setPageSize(QPageSize(QPageSize::Letter));
         receiptOf("1500006", "6000000").print(printer);
         const QString text = PdfTools::text(pdf());
-        QVERIFY2(text.contains("Yalnız Bir Milyon Beşyüz Bin Altı TL"), qPrintable(text));
-        QVERIFY2(text.contains("Yalnız - Dört YTL Elli Krş"), qPrintable(text));
+        QVERIFY2(text.contains("Yalnız Bir YTL Elli YKr."), qPrintable(text));
+        QVERIFY2(text.contains("Para Üstü 4,50 YTL (4.499.994 TL) Dört YTL Elli YKr."),
+                 qPrintable(text));
         QVERIFY(PdfTools::info(pdf()).contains("(letter)"));
     }
 
@@ -197,7 +317,7 @@ private slots:
         receiptOf("1500000", "0").writePdf(pdf(), QPageSize(QPageSize::A4));
         receiptOf("2500000", "0").writePdf(pdf(), QPageSize(QPageSize::A4));
         const QString text = PdfTools::text(pdf());
-        QVERIFY(text.contains("TL 2.500.000"));
+        QVERIFY(text.contains("(2.500.000 TL)"));
         QVERIFY(!text.contains("1.500.000"));
         QCOMPARE(QDir(folder.path()).entryList({"makbuz*"}, QDir::Files | QDir::Hidden),
                  QStringList{"makbuz.pdf"});

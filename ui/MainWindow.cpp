@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "core/ConversionError.h"
+
 #include "ui/AboutWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/AmountEdit.h"
@@ -28,6 +30,9 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QUrl>
+
+#include <stdexcept>
+#include <string>
 
 namespace tutarix {
 
@@ -95,6 +100,7 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     , m_bannerTimer(namedChild<QTimer>("Timer1", this))
     , m_copyAmountsAction(command(QStringLiteral("Tutarları Kopyala")))
     , m_printAction(command(QStringLiteral("Makbuzu Yazdır…"), QKeySequence(Qt::CTRL | Qt::Key_P)))
+    , m_previewAction(command(QStringLiteral("Baskı Önizleme…")))
     , m_savePdfAction(
           command(QStringLiteral("PDF Olarak Kaydet…"), QKeySequence(Qt::CTRL | Qt::Key_S))) {
     setObjectName(QStringLiteral("Form1"));
@@ -190,6 +196,7 @@ void MainWindow::bindEvents() {
     connect(m_bannerTimer, &QTimer::timeout, this, &MainWindow::showBannerPicture);
     connect(m_copyAmountsAction, &QAction::triggered, this, &MainWindow::copyAmounts);
     connect(m_printAction, &QAction::triggered, this, &MainWindow::printReceipt);
+    connect(m_previewAction, &QAction::triggered, this, &MainWindow::previewReceipt);
     connect(m_savePdfAction, &QAction::triggered, this, &MainWindow::saveReceiptAsPdf);
 }
 
@@ -215,6 +222,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         menu.addAction(m_copyAmountsAction);
         menu.addSeparator();
         menu.addAction(m_printAction);
+        menu.addAction(m_previewAction);
         menu.addAction(m_savePdfAction);
         menu.exec(event->globalPos());
     });
@@ -226,7 +234,12 @@ ShownAmounts MainWindow::shownAmounts() {
 }
 
 Receipt MainWindow::receipt() {
-    return Receipt(shownAmounts(), m_receiptDialogs.now());
+    try {
+        return Receipt(SlipAmounts(m_calculator), m_priceCaption->caption(),
+                       m_paidCaption->caption(), m_receiptDialogs.now());
+    } catch (const ConversionError& error) {
+        throw std::runtime_error(std::string("Fiş hazırlanamadı: ") + error.what());
+    }
 }
 
 void MainWindow::recomputeBalance() {
@@ -258,20 +271,37 @@ void MainWindow::copyAmounts() {
     m_errors.guard([this] { QApplication::clipboard()->setText(shownAmounts().tabSeparated()); });
 }
 
+// Each receipt command makes the receipt first: one that cannot be made is reported before any
+// dialog asks for a printer or a file.
 void MainWindow::printReceipt() {
     m_errors.guard([this] {
+        const Receipt made = receipt();
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Makbuz"));
+        printer.setDocName(QStringLiteral("Bilgi Fişi"));
         if (m_receiptDialogs.choosePrinter(printer))
-            receipt().print(printer);
+            made.print(printer);
+    });
+}
+
+void MainWindow::previewReceipt() {
+    m_errors.guard([this] {
+        const Receipt made = receipt();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Bilgi Fişi"));
+        printer.setPageSize(Receipt::pageSizeFor(QLocale::system()));
+        // The preview draws again whenever its view changes, and once more to print.
+        m_receiptDialogs.preview(printer, [this, &made](QPrinter& shown) {
+            m_errors.guard([&made, &shown] { made.print(shown); });
+        });
     });
 }
 
 void MainWindow::saveReceiptAsPdf() {
     m_errors.guard([this] {
+        const Receipt made = receipt();
         const QString path = m_receiptDialogs.choosePdfPath();
         if (!path.isEmpty())
-            receipt().writePdf(path, Receipt::pageSizeFor(QLocale::system()));
+            made.writePdf(path, Receipt::pageSizeFor(QLocale::system()));
     });
 }
 

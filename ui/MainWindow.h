@@ -28,8 +28,8 @@ class WordsLabel;
 // Every component keeps its original name as its object name (docs/components.md).
 //
 // A right click outside the amount fields opens the window's menu: "Kopyala" on a word label,
-// then copying the amounts as a table, printing the receipt (Ctrl+P) and saving it as a PDF
-// (Ctrl+S); the two keys work wherever the focus is in the window.
+// then copying the amounts as a table, printing the receipt (Ctrl+P), its print preview and
+// saving it as a PDF (Ctrl+S); the two keys work wherever the focus is in the window.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -52,7 +52,8 @@ private:
     void layOut();
     void bindEvents();
     QAction* command(const QString& text, const QKeySequence& keys = {});
-    // What the rows show now, and the receipt of it.
+    // What the rows show now; the receipt of the amounts they hold, which throws telling why
+    // where it cannot be made.
     ShownAmounts shownAmounts();
     Receipt receipt();
 
@@ -64,6 +65,7 @@ private:
     void showBannerPicture();
     void copyAmounts();
     void printReceipt();
+    void previewReceipt();
     void saveReceiptAsPdf();
 
     ErrorReporter& m_errors;
@@ -101,6 +103,7 @@ private:
     // The window's commands, in its menu and on its keys.
     QAction* const m_copyAmountsAction;
     QAction* const m_printAction;
+    QAction* const m_previewAction;
     QAction* const m_savePdfAction;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/Receipt.h"
 
 #include "ui/Maker.h"
+#include "ui/Windows1254.h"
 
 #include <QDir>
 #include <QLocale>
@@ -43,8 +44,10 @@ void keepMargins(QPagedPaintDevice& device) {
 
 } // namespace
 
-Receipt::Receipt(ShownAmounts amounts, QDateTime issued)
+Receipt::Receipt(SlipAmounts amounts, QString priceCaption, QString paidCaption, QDateTime issued)
     : m_amounts(std::move(amounts))
+    , m_priceCaption(std::move(priceCaption))
+    , m_paidCaption(std::move(paidCaption))
     , m_issued(std::move(issued)) {}
 
 QPageSize Receipt::pageSizeFor(const QLocale& locale) {
@@ -77,40 +80,55 @@ double Receipt::layOut(QPainter& painter, double width, bool paint) const {
     const int right = Qt::AlignRight | Qt::AlignTop;
     const int wrapped = left | Qt::TextWordWrap;
 
-    // The heading: the program and its maker on the left, the date and time on the right.
+    // The heading: what the slip is, on the left, the date and time on the right; then the
+    // program and its maker.
     const QFont title = receiptFont(20, true);
     const QFont small = receiptFont(10);
-    const double titleHeight = text(title, {0, y, width, 0}, left, QStringLiteral("Tutarix"));
+    const double titleHeight = text(title, {0, y, width, 0}, left, QStringLiteral("BİLGİ FİŞİ"));
     text(small, {0, y, width, 0}, right,
          QStringLiteral("Tarih: ") + m_issued.toString(QStringLiteral("dd.MM.yyyy")));
     text(small, {0, y + titleHeight / 2, width, 0}, right,
          QStringLiteral("Saat: ") + m_issued.toString(QStringLiteral("HH:mm")));
     y += titleHeight;
-    y += text(small, {0, y, width, 0}, left, QString::fromLatin1(maker::SiteName));
+    y += text(receiptFont(11, true), {0, y, width, 0}, left, QStringLiteral("Mali değeri yoktur"));
+    y += text(small, {0, y, width, 0}, left,
+              QStringLiteral("Tutarix · ") + QString::fromLatin1(maker::SiteName));
     y += 3 * mm;
     rule();
     y += 5 * mm;
 
-    // Each row: its caption, then each amount with its words under it.
+    // Each entry: its caption, the amount in YTL with TL beside it, its words under it.
     const QFont caption = receiptFont(13, true);
-    const QFont currency = receiptFont(12); // on the amount's baseline
     const QFont amount = receiptFont(12, true);
     const QFont words = receiptFont(11);
     const double indent = 6 * mm;
-    const double column = 22 * mm;
-    for (const ShownAmounts::Line& line : m_amounts.lines()) {
-        y += text(caption, {0, y, width, 0}, left, line.caption) + 2 * mm;
-        for (const auto& [name, figure] : {std::pair{QStringLiteral("TL"), &line.tl},
-                                           std::pair{QStringLiteral("YTL"), &line.ytl}}) {
-            text(currency, {indent, y, column - indent, 0}, left, name);
-            y += text(amount, {column, y, width - column, 0}, left, figure->text) + 0.5 * mm;
-            y += text(words, {column, y, width - column, 0}, wrapped, figure->invoiceWords());
-            y += 2.5 * mm;
-        }
-        y += 1.5 * mm;
-        rule();
+    const auto entry = [&](const QString& name, const SlipAmounts::Figure& figure,
+                           const QString& wordsBefore) {
+        y += text(caption, {0, y, width, 0}, left, name) + 1.5 * mm;
+        y += text(amount, {indent, y, width - indent, 0}, wrapped,
+                  QString::fromStdString(figure.ytl) + QStringLiteral(" YTL (") +
+                      QString::fromStdString(figure.tl) + QStringLiteral(" TL)")) +
+             0.5 * mm;
+        y += text(words, {indent, y, width - indent, 0}, wrapped,
+                  wordsBefore + fromWindows1254(figure.words));
         y += 5 * mm;
+    };
+    entry(m_priceCaption, m_amounts.price(), QStringLiteral("Yalnız "));
+    entry(m_paidCaption, m_amounts.paid(), {});
+    switch (m_amounts.balance()) {
+    case SlipAmounts::Balance::ChangeDue:
+        entry(QStringLiteral("Para Üstü"), m_amounts.balanceFigure(), {});
+        break;
+    case SlipAmounts::Balance::Owed:
+        entry(QStringLiteral("Kalan Borç"), m_amounts.balanceFigure(), {});
+        break;
+    case SlipAmounts::Balance::Settled:
+        break;
     }
+    y -= 1.5 * mm;
+    rule();
+    y += 5 * mm;
+
     // Down to the last rule, its pen's width included.
     return y - 5 * mm + 0.3 * mm;
 }
@@ -149,7 +167,7 @@ void Receipt::writePdf(const QString& path, const QPageSize& pageSize) const {
     {
         QPdfWriter writer(&file);
         writer.setPageSize(pageSize);
-        writer.setTitle(QStringLiteral("Makbuz"));
+        writer.setTitle(QStringLiteral("Bilgi Fişi"));
         writer.setCreator(maker::applicationTitle());
         draw(writer);
     }

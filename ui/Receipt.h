@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/ShownAmounts.h"
+#include "conversion/SlipAmounts.h"
+
+#include <QString>
 
 #include <QDateTime>
 #include <QPageSize>
@@ -12,15 +14,18 @@ class QPrinter;
 
 namespace tutarix {
 
-// The one-page receipt of the amounts the window shows: the program's name, the maker's site,
-// the date and time, then the price, paid and balance rows, each amount in TL and YTL with its
-// words as an invoice writes them. One drawing serves the printer and the PDF alike, in Liberation
-// Sans as real text, within margins of at least MarginMm on any page size.
+// The one-page slip of the window's amounts, as a shop of 2005 would hand it over: a heading that
+// names it and says that it is no fiscal document, the program and the maker's site, the date
+// and time; then in YTL, the unit of the day's documents, with the TL amount beside it, the
+// price with its words after "Yalnız" ("only"), the amount paid, and the change due or the debt
+// left. One drawing serves the printer, the preview and the PDF alike, in Liberation Sans as real
+// text, within margins of at least MarginMm on any page size.
 class Receipt {
 public:
     static constexpr double MarginMm = 15;
 
-    Receipt(ShownAmounts amounts, QDateTime issued);
+    // The captions of the price and the paid rows, as the window names them.
+    Receipt(SlipAmounts amounts, QString priceCaption, QString paidCaption, QDateTime issued);
 
     // Letter where the US measures are used, A4 elsewhere.
     static QPageSize pageSizeFor(const QLocale& locale);
@@ -40,7 +45,9 @@ private:
     // Lays the receipt out in a column `width` wide, drawing it when `paint`; gives its height.
     double layOut(QPainter& painter, double width, bool paint) const;
 
-    ShownAmounts m_amounts;
+    SlipAmounts m_amounts;
+    QString m_priceCaption;
+    QString m_paidCaption;
     QDateTime m_issued;
 };
 

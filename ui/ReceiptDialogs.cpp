@@ -2,11 +2,48 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 
 namespace tutarix {
+
+namespace {
+
+const QString PdfSuffix = QStringLiteral(".pdf");
+
+QString askPdfPath(QWidget* parent) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(parent, QStringLiteral("PDF Olarak Kaydet"), folder,
+                       QStringLiteral("PDF belgesi (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds it to a bare name before it asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(PdfSuffix.mid(1));
+    dialog.selectFile(QStringLiteral("makbuz.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const QString path = ReceiptDialogs::withPdfSuffix(chosen);
+    // A name with another suffix ("makbuz.v2") gets ".pdf" only now: a file of the new name
+    // is not replaced unasked.
+    if (path != chosen && QFileInfo::exists(path) &&
+        QMessageBox::question(parent, dialog.windowTitle(),
+                              QStringLiteral("%1 zaten var. Değiştirilsin mi?")
+                                  .arg(QDir::toNativeSeparators(path))) != QMessageBox::Yes)
+        return {};
+    return path;
+}
+
+} // namespace
+
+QString ReceiptDialogs::withPdfSuffix(const QString& path) {
+    if (path.isEmpty() || path.endsWith(PdfSuffix, Qt::CaseInsensitive))
+        return path;
+    return path + PdfSuffix;
+}
 
 ReceiptDialogs ReceiptDialogs::standard(QWidget* parent) {
     ReceiptDialogs dialogs;
@@ -15,11 +52,15 @@ ReceiptDialogs ReceiptDialogs::standard(QWidget* parent) {
         dialog.setWindowTitle(QStringLiteral("Makbuzu Yazdır"));
         return dialog.exec() == QDialog::Accepted;
     };
+    dialogs.preview = [parent](QPrinter& printer, const Paint& paint) {
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Baskı Önizleme"));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&paint](QPrinter* shown) { paint(*shown); });
+        dialog.exec();
+    };
     dialogs.choosePdfPath = [parent] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF Olarak Kaydet"),
-                                            QDir(folder).filePath(QStringLiteral("makbuz.pdf")),
-                                            QStringLiteral("PDF belgesi (*.pdf)"));
+        return askPdfPath(parent);
     };
     dialogs.now = [] {
         return QDateTime::currentDateTime();

@@ -1,6 +1,5 @@
 #include "ui/ShownAmounts.h"
 
-#include "conversion/InvoiceWords.h"
 #include "ui/Windows1254.h"
 
 #include <QStringList>
@@ -18,10 +17,6 @@ ShownAmounts::Figure shown(Calculator& calculator, Row row, Currency currency) {
 
 QString ShownAmounts::Figure::shownWords() const {
     return fromWindows1254(words);
-}
-
-QString ShownAmounts::Figure::invoiceWords() const {
-    return fromWindows1254(InvoiceWords(words));
 }
 
 ShownAmounts::ShownAmounts(Calculator& calculator, const std::array<QString, 3>& captions) {

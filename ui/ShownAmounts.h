@@ -11,16 +11,15 @@ namespace tutarix {
 
 // What the main window shows of its price, paid and balance rows, read from the calculator's
 // models: each row's caption, each amount's text as its field shows it and its words as its
-// label holds them. The copied table and the receipt are made from this alone, so that they
-// show what the window shows.
+// label holds them. The copied table is made from this alone, so that it shows what the window
+// shows.
 class ShownAmounts {
 public:
     struct Figure {
         QString text;
         std::string words; // Windows-1254, as the speller gave them
 
-        QString shownWords() const;   // as the label shows them
-        QString invoiceWords() const; // "Yalnız …", as a receipt writes them
+        QString shownWords() const; // as the label shows them
     };
 
     struct Line {
