@@ -129,6 +129,13 @@ private slots:
         QCOMPARE(field->text(), QString("1.234.567"));
         QCOMPARE(changes, 8); // seven digits, then the regrouping
         QCOMPARE(refused.count(), 2);
+
+        // The refused letter leaves the selection; the first digit taken replaces it.
+        field->selectAll();
+        QApplication::clipboard()->setText("x9");
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), QString("9"));
+        QCOMPARE(refused.count(), 3);
     }
 
     void cutAndCopyLeaveOutTheThousandsSeparators() {

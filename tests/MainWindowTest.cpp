@@ -161,6 +161,165 @@ private slots:
         }
     }
 
+    // Each row: its caption at the left, the TL field under the "TL" heading left of the YTL
+    // field under the "YTL" heading, each field's words under it; the rows one under another.
+    void eachRowHasItsCaptionItsTwoFieldsAndTheirWords() {
+        struct Row {
+            RaisedLabel* caption;
+            const char* text;
+            AmountEdit *tl, *ytl;
+            TextLabel *tlWords, *ytlWords;
+        };
+        const Row rows[] = {
+            {windows->mainChild<RaisedLabel>("VrLabel1"), "Mal / Hizmet Fiyatı", tlPrice, ytlPrice,
+             tlPriceWords, ytlPriceWords},
+            {windows->mainChild<RaisedLabel>("VrLabel2"), "Ödenen Miktar", tlPaid, ytlPaid,
+             tlPaidWords, ytlPaidWords},
+            {balanceCaption, "Kalan Bakiye", tlBalance, ytlBalance, tlBalanceWords,
+             ytlBalanceWords},
+        };
+        const auto box = [this](QWidget* widget) {
+            return QRect(widget->mapTo(form, QPoint(0, 0)), widget->size());
+        };
+        const auto overlapsAcross = [](QRect a, QRect b) {
+            return a.left() <= b.right() && b.left() <= a.right();
+        };
+        const auto overlapsDown = [](QRect a, QRect b) {
+            return a.top() <= b.bottom() && b.top() <= a.bottom();
+        };
+        const QRect tlHeading = box(windows->mainChild<RaisedLabel>("VrLabel4"));
+        const QRect ytlHeading = box(windows->mainChild<RaisedLabel>("VrLabel5"));
+        QCOMPARE(windows->mainChild<RaisedLabel>("VrLabel4")->caption(), QString("TL"));
+        QCOMPARE(windows->mainChild<RaisedLabel>("VrLabel5")->caption(), QString("YTL"));
+        int above = tlHeading.bottom();
+        for (const Row& row : rows) {
+            const QString name = row.caption->caption();
+            QCOMPARE(name, words(row.text));
+            const QRect caption = box(row.caption), tl = box(row.tl), ytl = box(row.ytl);
+            const QRect tlWords = box(row.tlWords), ytlWords = box(row.ytlWords);
+            QVERIFY2(caption.right() < tl.left() && overlapsDown(caption, tl), qPrintable(name));
+            QVERIFY2(tl.right() < ytl.left() && tl.top() == ytl.top(), qPrintable(name));
+            QVERIFY2(overlapsAcross(tl, tlHeading) && !overlapsAcross(tl, ytlHeading),
+                     qPrintable(name));
+            QVERIFY2(overlapsAcross(ytl, ytlHeading) && !overlapsAcross(ytl, tlHeading),
+                     qPrintable(name));
+            QVERIFY2(tl.top() > above, qPrintable(name));
+            for (const auto& [field, label] : {std::pair(tl, tlWords), std::pair(ytl, ytlWords)}) {
+                QVERIFY2(label.top() > field.bottom() && overlapsAcross(field, label),
+                         qPrintable(name));
+                above = std::max(above, label.bottom());
+            }
+        }
+    }
+
+    // A field that gets the focus, however it gets it, selects its whole text.
+    void everyFieldSelectsItsWholeTextOnGettingTheFocus_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Tab") << "Tab";
+        QTest::newRow("Shift+Tab") << "Shift+Tab";
+        QTest::newRow("click") << "click";
+    }
+
+    void everyFieldSelectsItsWholeTextOnGettingTheFocus() {
+        QFETCH(QString, how);
+        QTest::keyClicks(tlPrice, "1234567");
+        QTest::mouseClick(tlPaid, Qt::LeftButton);
+        QTest::keyClicks(tlPaid, "2500000");
+        for (AmountEdit* field : {tlPrice, ytlPrice, tlPaid, ytlPaid, tlBalance, ytlBalance}) {
+            if (how == "click")
+                clickInto(field);
+            else
+                tab(how == "Shift+Tab" ? Qt::ShiftModifier : Qt::NoModifier);
+            auto* focused = qobject_cast<AmountEdit*>(QApplication::focusWidget());
+            QVERIFY(focused);
+            const QString name = focused->objectName();
+            QVERIFY2(focused->text() != "0" && focused->text() != "0,00", qPrintable(name));
+            QCOMPARE(focused->selectedText(), focused->text());
+        }
+    }
+
+    // A TL field converts at every change of its text, with the key still down.
+    void aTlFieldConvertsAtEveryChangeOfItsText_data() {
+        QTest::addColumn<int>("caret"); // the key that places the caret, or 0: all selected
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("tl");
+        QTest::addColumn<QString>("ytl");
+        QTest::newRow("a digit") << int(Qt::Key_End) << int(Qt::Key_8) << "1.234.5678"
+                                 << "12,35";
+        QTest::newRow("Backspace") << int(Qt::Key_End) << int(Qt::Key_Backspace) << "1.234.56"
+                                   << "0,12";
+        QTest::newRow("Ctrl+V of 2500000 over the whole text") << 0 << int(Qt::Key_V) << "2500000"
+                                                               << "2,50";
+    }
+
+    void aTlFieldConvertsAtEveryChangeOfItsText() {
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(QString, tl);
+        QFETCH(QString, ytl);
+        QTest::keyClicks(tlPrice, "1234567");
+        if (caret)
+            QTest::keyClick(tlPrice, static_cast<Qt::Key>(caret));
+        else
+            tlPrice->selectAll();
+        QApplication::clipboard()->setText("2500000");
+        QTest::keyPress(tlPrice, static_cast<Qt::Key>(key),
+                        key == Qt::Key_V ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(tlPrice->text(), tl);
+        QCOMPARE(ytlPrice->text(), ytl);
+        QCOMPARE(ytlBalance->text(), ytl);
+    }
+
+    // A YTL field converts at the release of any key in it, and not at its press.
+    void aYtlFieldConvertsAtTheReleaseOfAnyKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Left") << int(Qt::Key_Left);
+        QTest::newRow("Right") << int(Qt::Key_Right);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+        QTest::newRow("Shift") << int(Qt::Key_Shift);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void aYtlFieldConvertsAtTheReleaseOfAnyKey() {
+        QFETCH(int, key);
+        QTest::keyClicks(tlPrice, "1234567");
+        clickInto(ytlPrice);
+        QTest::keyPress(ytlPrice, static_cast<Qt::Key>(key));
+        QCOMPARE(tlPrice->text(), QString("1.234.567"));
+        QTest::keyRelease(ytlPrice, static_cast<Qt::Key>(key));
+        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1,23", "1.230.000"}));
+    }
+
+    // A TL field shows as many decimals as its amount has, and once left its full form.
+    void aTlFieldShowsTheDecimalsItsAmountHas_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("ytl");
+        QTest::newRow("1,50") << "1,50"
+                              << "1,50"
+                              << "1,5"
+                              << "0,00";
+        QTest::newRow("1234567,125") << "1234567,125"
+                                     << "1.234.567,125"
+                                     << "1.234.567,125"
+                                     << "1,23";
+    }
+
+    void aTlFieldShowsTheDecimalsItsAmountHas() {
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        QFETCH(QString, ytl);
+        QTest::keyClicks(tlPrice, keys);
+        QCOMPARE(tlPrice->text(), typed);
+        clickInto(tlPaid);
+        QCOMPARE(texts(), QStringList({left, ytl, "0", "0,00", ytl, left}));
+    }
+
     void enterInAYtlFieldBeepsAndStillConverts() {
         QTest::keyClicks(tlPrice, "1234567");
         clickInto(ytlPrice);
@@ -172,13 +331,24 @@ private slots:
         QCOMPARE(tlPrice->text(), QString("1.230.000"));
     }
 
+    void aReadOnlyBalanceTakesTheFocusButNoTyping_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("TL balance") << "PBNumEdit6";
+        QTest::newRow("YTL balance") << "PBNumEdit5";
+    }
+
     void aReadOnlyBalanceTakesTheFocusButNoTyping() {
-        clickInto(tlBalance);
-        QVERIFY(tlBalance->hasFocus());
-        QSignalSpy refused(tlBalance, &AmountEdit::refused);
-        QTest::keyClicks(tlBalance, "5");
-        QTest::keyClick(tlBalance, Qt::Key_Delete);
-        QCOMPARE(refused.count(), 2);
+        QFETCH(QString, name);
+        AmountEdit* balance = windows->mainChild<AmountEdit>(name);
+        QVERIFY(balance->isReadOnly());
+        clickInto(balance);
+        QVERIFY(balance->hasFocus());
+        QSignalSpy refused(balance, &AmountEdit::refused);
+        QTest::keyClicks(balance, "5");
+        QTest::keyClick(balance, Qt::Key_Delete);
+        QApplication::clipboard()->setText("7");
+        QTest::keySequence(balance, QKeySequence::Paste);
+        QCOMPARE(refused.count(), 3);
         QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0,00", "0"}));
     }
 

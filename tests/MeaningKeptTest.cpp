@@ -18,7 +18,13 @@ using test::ShownWindows;
 namespace {
 
 // The ways into a YTL field that no key release of its own follows.
-enum class Edit { MenuPaste, MenuCut, MiddleClickPaste, KeyReleasedAfterAbout };
+enum class Edit {
+    MenuPaste,
+    MenuCut,
+    MiddleClickPaste,
+    KeyReleasedAfterAbout,
+    KeyReleasedAfterClick
+};
 
 } // namespace
 
@@ -195,6 +201,9 @@ private slots:
         QTest::newRow("5 released after a click on Hakkında")
             << Edit::KeyReleasedAfterAbout
             << QStringList{"51.230.000", "51,23", "0", "0,00", "51,23", "51.230.000"};
+        QTest::newRow("5 released after a click into the TL paid")
+            << Edit::KeyReleasedAfterClick
+            << QStringList{"51.230.000", "51,23", "0", "0,00", "51,23", "51.230.000"};
     }
 
     void anEditWithoutAKeyConverts() {
@@ -222,6 +231,13 @@ private slots:
             QTest::keyClick(ytl, Qt::Key_Home);
             QTest::keyPress(ytl, '5');
             clickAboutAndCloseIt();
+            QTest::keyRelease(focused(), '5');
+            break;
+        case Edit::KeyReleasedAfterClick:
+            QTest::keyClick(ytl, Qt::Key_Home);
+            QTest::keyPress(ytl, '5');
+            QTest::mouseClick(field(3), Qt::LeftButton);
+            QCOMPARE(focused(), field(3));
             QTest::keyRelease(focused(), '5');
             break;
         }

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Roundings, TlAmountToWordsTest,
     ::testing::Values(TlCase{-0.0L, "TL"}, TlCase{-0.4L, "TL"}, TlCase{0.1L, "TL"},
-                      TlCase{0.5L, "Bir TL"}, TlCase{2.5L, "Üç TL"},
+                      TlCase{0.5L, "Bir TL"}, TlCase{1.5L, "İki TL"}, TlCase{2.5L, "Üç TL"},
                       TlCase{1000000.5L, "Bir Milyon Bir TL"},
                       // The rounding to 18 significant digits comes before the one to whole lira.
                       TlCase{HalfLess2Pow64, "Bir TL"}, TlCase{HalfLess2Pow60, "TL"},

@@ -39,6 +39,7 @@ public:
     }
 
     QStringList boxes;
+    QStringList titles;
     int windows = 0;
 
 private:
@@ -58,6 +59,7 @@ private:
             return;
         }
         boxes << box->text();
+        titles << box->windowTitle();
         if (boxes.size() >= Limit) {
             m_reporter.show = [this](const QString&, const QString& text) {
                 boxes << text;
@@ -290,6 +292,23 @@ private slots:
         // stopped before the balance, which is still that of 24 sevens.
         QCOMPARE(texts(), QStringList({"777.777.777.777.777.777.777.7777", "7,77777777777778E18",
                                        "0", "0,00", "7,77777777777778E17", "7,77777777777778E23"}));
+    }
+
+    // The error box bears the program's title and names the amount as the field shows it; what
+    // was done before the failing step stays, and after OK the window goes on.
+    void theErrorBoxAndTheWindowAfterIt() {
+        showRealBoxes();
+        ModalCloser closer(windows->errors, form);
+        type("1E24");
+        QCOMPARE(closer.titles, QStringList{"example.com (Tutarix)"});
+        QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1E18")});
+        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "0,00", "100"}));
+
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(focused(), Qt::Key_Backspace);
+        QTest::keyClick(focused(), '1');
+        QCOMPARE(closer.boxes.size(), 1);
+        QCOMPARE(texts(), QStringList({"1E21", "1E15", "0", "0,00", "1E15", "1E21"}));
     }
 
     // The release of the Tab into the YTL price fails; the key that closes the box goes down in
