@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "ui/AboutWindow.h"
+#include "ui/Accessibility.h"
 #include "ui/AppFonts.h"
 #include "ui/ErrorReporter.h"
 #include "ui/LocaleSeparators.h"
@@ -23,13 +24,15 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromLatin1(maker::ApplicationId));
     AppFonts::registerBundledFaces();
     installQtTranslation(application, QLocale::system());
+    // Before any window, so that a screen reader meets every control as it is meant to be read.
+    installAccessibleInterfaces();
 
     // The user's separators, read once: amounts keep this form for the life of the program.
     const Separators separators = LocaleSeparators(QLocale::system());
 
     ErrorReporter errors(maker::applicationTitle());
     MainWindow mainWindow(separators, errors);
-    AboutWindow about(&mainWindow);
+    AboutWindow about(errors, &mainWindow);
     mainWindow.setAboutWindow(&about);
 
     mainWindow.show();

@@ -2,6 +2,7 @@
 
 #include "conversion/AmountRow.h"
 #include "conversion/Converter.h"
+#include "conversion/Fields.h"
 
 namespace tutarix {
 
@@ -36,7 +37,13 @@ public:
 
     AmountRow& row(Row row);
     AmountFieldModel& field(Row row, Currency currency) { return this->row(row).field(currency); }
+    AmountFieldModel& field(Field which) {
+        return field(placeOf(which).row, placeOf(which).currency);
+    }
     WordLabelModel& words(Row row, Currency currency) { return this->row(row).words(currency); }
+    WordLabelModel& words(Field which) {
+        return words(placeOf(which).row, placeOf(which).currency);
+    }
 
     // A click on the balance row's caption works the balance out again.
     void clickBalanceCaption();

@@ -15,11 +15,11 @@
 // changed since the balance was last worked out, the balance row shows price less paid.
 #include "FuzzInput.h"
 
-#include "TracedCalculator.h"
 #include "core/ConversionError.h"
 #include "core/Regrouping.h"
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
+#include "testing/TracedCalculator.h"
 
 #include <array>
 #include <cstdio>
@@ -129,21 +129,17 @@ class Session : private CalculatorTrace {
 public:
     explicit Session(const Separators& s)
         : m_calculator(s)
-        , m_fields{&field(Row::Price, Currency::Tl),    &field(Row::Price, Currency::Ytl),
-                   &field(Row::Paid, Currency::Tl),     &field(Row::Paid, Currency::Ytl),
-                   &field(Row::Balance, Currency::Ytl), &field(Row::Balance, Currency::Tl)}
         , m_separators(s) {
-        for (const Row row : {Row::Price, Row::Paid, Row::Balance}) {
-            for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
-                Watched& w = watched(row, currency);
-                w.text = field(row, currency).text();
-                w.reading = ReadAmount(w.text, s);
-            }
+        for (const FieldPlace& place : Fields) {
+            m_fields[indexOf(place.field)] = &m_calculator.field(place.field);
+            Watched& w = watched(place.row, place.currency);
+            w.text = field(place.row, place.currency).text();
+            w.reading = ReadAmount(w.text, s);
         }
         m_calculator.setTrace(this);
         say([&] { return "decimal " + quoted(s.decimal) + ", thousands " + quoted(s.thousands); });
         // The window opens with the focus in the TL price.
-        guarded([&] { m_fields[0]->focusIn(FocusReason::ActiveWindow); });
+        guarded([&] { m_fields[indexOf(Field::TlPrice)]->focusIn(FocusReason::ActiveWindow); });
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -260,7 +256,7 @@ public:
                 texts += " " + nameOf(*model) + " " + quoted(model->text());
             return texts;
         });
-        std::array<Amount, 6> readings{};
+        std::array<Amount, Fields.size()> readings{};
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             try {
                 readings[i] = ReadAmount(m_fields[i]->text(), m_separators);
@@ -268,12 +264,11 @@ public:
                 broken("a field was left unreadable: " + quoted(m_fields[i]->text()));
             }
         }
-        for (const Row row : {Row::Price, Row::Paid, Row::Balance}) {
-            for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
-                if (field(row, currency).text() != watched(row, currency).text)
-                    broken(test::fieldName(row, currency) + " changed to " +
-                           quoted(field(row, currency).text()) + " without its change event");
-            }
+        for (const FieldPlace& place : Fields) {
+            const AmountFieldModel& model = field(place.row, place.currency);
+            if (model.text() != watched(place.row, place.currency).text)
+                broken(nameOf(model) + " changed to " + quoted(model.text()) +
+                       " without its change event");
         }
         for (const Row row : {Row::Price, Row::Paid}) {
             if (rowState(row).settled)
@@ -283,7 +278,7 @@ public:
         // paid text after them leaves the balance behind until it is worked out again.
         if (!m_balanced)
             return;
-        const auto [tlPrice, ytlPrice, tlPaid, ytlPaid, ytlBalance, tlBalance] = readings;
+        const auto [tlPrice, ytlPrice, tlPaid, ytlPaid, tlBalance, ytlBalance] = readings;
         if (field(Row::Balance, Currency::Tl).text() !=
             FormatAmount(tlPrice - tlPaid, Decimals::AsNeeded, m_separators))
             fuzz::fail("the TL balance is not price less paid");
@@ -326,11 +321,9 @@ private:
 
     // Which row and currency a field of the window is.
     std::pair<Row, Currency> whereIs(const AmountFieldModel& model) {
-        for (const Row row : {Row::Price, Row::Paid, Row::Balance}) {
-            for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
-                if (&field(row, currency) == &model)
-                    return {row, currency};
-            }
+        for (const FieldPlace& place : Fields) {
+            if (&field(place.row, place.currency) == &model)
+                return {place.row, place.currency};
         }
         broken("a field outside the calculator");
     }
@@ -688,8 +681,8 @@ private:
     }
 
     Calculator m_calculator;
-    // Numbered as the committed seeds number them: price and paid TL then YTL, balance YTL then TL.
-    std::array<AmountFieldModel*, 6> m_fields;
+    // In the window's tab order, each at the index of its Field.
+    std::array<AmountFieldModel*, Fields.size()> m_fields{};
     const Separators& m_separators;
     std::size_t m_focus = 0;
     // Keys down in the focused field as the user holds them: a Tab that moved the focus counts.

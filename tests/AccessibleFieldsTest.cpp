@@ -84,7 +84,7 @@ Q_DECLARE_METATYPE(Effect)
 // What a screen reader reads from the amount fields and may do with them and with the window's
 // controls, through the real main window: writes go through the fields' rules and convert as a
 // key release would, and nothing acts where the mouse could not. Rows compare the six fields'
-// texts in the order of their object names.
+// texts in tab order.
 class AccessibleFieldsTest : public QObject {
     Q_OBJECT
 
@@ -381,11 +381,11 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QStringList>("texts");
 
-        const QStringList untouched{"0", "0,00", "0", "0,00", "0,00", "0"};
-        const QStringList typed{"1.500.000", "1,50", "0", "0,00", "1,50", "1.500.000"};
+        const QStringList untouched{"0", "0,00", "0", "0,00", "0", "0,00"};
+        const QStringList typed{"1.500.000", "1,50", "0", "0,00", "1.500.000", "1,50"};
         // A write is an edit without a key, as a paste by the menu: the row converts at once, and
         // the field is regrouped as at a key release.
-        const QStringList twoAndAHalf{"2.500.000", "2,50", "0", "0,00", "2,50", "2.500.000"};
+        const QStringList twoAndAHalf{"2.500.000", "2,50", "0", "0,00", "2.500.000", "2,50"};
         QTest::newRow("letters set on the TL price")
             << "" << 1 << Write::Value << 0 << 0 << "abc" << false << untouched;
         QTest::newRow("letters over the TL price")
@@ -398,14 +398,14 @@ private slots:
             << "1500000" << 5 << Write::Delete << 0 << 1 << "" << false << typed;
         QTest::newRow("a 9 before the YTL price")
             << "1500000" << 2 << Write::Insert << 0 << 0 << "9" << true
-            << QStringList{"91.500.000", "91,50", "0", "0,00", "91,50", "91.500.000"};
+            << QStringList{"91.500.000", "91,50", "0", "0,00", "91.500.000", "91,50"};
         QTest::newRow("the whole TL price replaced")
             << "" << 1 << Write::Replace << 0 << 1 << "2500000" << true << twoAndAHalf;
         QTest::newRow("the whole TL price set")
             << "1500000" << 1 << Write::Value << 0 << 0 << "2500000" << true << twoAndAHalf;
         QTest::newRow("the leading digit of the TL price deleted")
             << "1500000" << 1 << Write::Delete << 0 << 1 << "" << true
-            << QStringList{"500.000", "0,50", "0", "0,00", "0,50", "500.000"};
+            << QStringList{"500.000", "0,50", "0", "0,00", "500.000", "0,50"};
     }
 
     void writesGoThroughTheRules() {
@@ -441,7 +441,7 @@ private slots:
 
         QCOMPARE(this->texts(), texts);
         QCOMPARE(refused.count(), accepted ? 0 : 1);
-        QCOMPARE(accessible->text(QAccessible::Value), texts[number - 1]);
+        QCOMPARE(accessible->text(QAccessible::Value), texts[windows->tabIndex(target)]);
         QCOMPARE(words(), accepted ? spelledAmounts() : wordsBefore);
     }
 
@@ -456,7 +456,7 @@ private slots:
         // The window goes on working.
         windows->reported.clear();
         accessibleOf(field(2))->setText(QAccessible::Value, QStringLiteral("5"));
-        QCOMPARE(texts(), QStringList({"5.000.000", "5,00", "0", "0,00", "5,00", "5.000.000"}));
+        QCOMPARE(texts(), QStringList({"5.000.000", "5,00", "0", "0,00", "5.000.000", "5,00"}));
     }
 
     void pressesOnlyWhereTheMouseReaches_data() {
@@ -528,13 +528,13 @@ private slots:
         });
         QCOMPARE(offered, QStringList());
         QCOMPARE(windows->main.focusWidget(), field(1));
-        QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0,00", "0"}));
+        QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0", "0,00"}));
 
         QCOMPARE(actions->actionNames(), QStringList{SetFocus});
         actions->doAction(SetFocus);
         QCOMPARE(windows->main.focusWidget(), tlPaid);
         paid->setText(QAccessible::Value, QStringLiteral("2000000"));
-        QCOMPARE(texts(), QStringList({"0", "0,00", "2.000.000", "2,00", "-2,00", "-2.000.000"}));
+        QCOMPARE(texts(), QStringList({"0", "0,00", "2.000.000", "2,00", "-2.000.000", "-2,00"}));
     }
 
     void aCutAmountShowsWhole_data() { amountRows(); }

@@ -1,7 +1,7 @@
 #include "conversion/AmountFieldModel.h"
 #include "core/ConversionError.h"
 
-#include "TracedCalculator.h"
+#include "testing/TracedCalculator.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "ui/AnalogClock.h"
 #include "PaintCounter.h"
 #include "ui/ClockTimerThread.h"
+#include "ui/ErrorReporter.h"
 
 #include <QImage>
 #include <QTest>
@@ -30,9 +31,21 @@ bool nearMark(QPoint p) {
     return false;
 }
 
+// Where the clocks' errors go: none is expected here.
+ErrorReporter& errors() {
+    static ErrorReporter reporter = [] {
+        ErrorReporter made(QStringLiteral("AnalogClockTest"));
+        made.show = [](const QString&, const QString& text) {
+            QTest::qFail(qPrintable("a tick failed: " + text), __FILE__, __LINE__);
+        };
+        return made;
+    }();
+    return reporter;
+}
+
 // A stopped 121 x 121 clock showing `time`.
 QImage clockFace(QTime time) {
-    AnalogClock clock;
+    AnalogClock clock(errors());
     clock.setActive(false);
     clock.resize(121, 121);
     clock.setTimeSource([time] { return time; });
@@ -175,7 +188,7 @@ void AnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges() {
     QFETCH(bool, redraws);
 
     QTime now = from;
-    AnalogClock clock;
+    AnalogClock clock(errors());
     clock.setActive(false);
     clock.setTimeSource([&now] { return now; });
     clock.resize(121, 121);
@@ -193,7 +206,7 @@ void AnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges() {
 
 void AnalogClockTest::readsTheTimeAtCreation() {
     const QTime before = QTime::currentTime();
-    AnalogClock clock;
+    AnalogClock clock(errors());
     const QTime shown = clock.shownTime();
     const QTime after = QTime::currentTime();
     if (after < before)
@@ -205,7 +218,7 @@ void AnalogClockTest::readsTheTimeAtCreation() {
 void AnalogClockTest::ticksRunOnTheGuiThread() {
     int ticks = 0;
     bool elsewhere = false;
-    AnalogClock clock;
+    AnalogClock clock(errors());
     clock.setTimeSource([&] {
         ++ticks;
         elsewhere |= QThread::currentThread() != qApp->thread();
@@ -234,7 +247,7 @@ void AnalogClockTest::pendingTickIsDroppedAtShutdown() {
 void AnalogClockTest::clocksStopWhileTicking() {
     for (int round = 0; round < 200; ++round) {
         int ticks = 0;
-        auto clock = std::make_unique<AnalogClock>();
+        auto clock = std::make_unique<AnalogClock>(errors());
         clock->setTimeSource([&ticks] {
             ++ticks;
             return QTime(1, 2, ticks % 60);

@@ -1,5 +1,6 @@
 #include "ui/BitmapImage.h"
 #include "PaintCounter.h"
+#include "QtTestMain.h"
 #include "ui/BitmapList.h"
 
 #include <QAccessible>
@@ -179,5 +180,5 @@ void BitmapImageTest::aScreenReaderFollowsTheLink() {
 
 } // namespace tutarix
 
-QTEST_MAIN(tutarix::BitmapImageTest)
+TUTARIX_QTEST_MAIN(tutarix::BitmapImageTest)
 #include "BitmapImageTest.moc"

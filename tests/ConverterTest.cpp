@@ -2,7 +2,7 @@
 #include "core/ConversionError.h"
 
 #include "Cp1254.h"
-#include "TracedCalculator.h"
+#include "testing/TracedCalculator.h"
 
 #include <string>
 #include <vector>

@@ -15,19 +15,19 @@ namespace {
 const Separators Turkish{",", "."};
 const Separators English{".", ","};
 
-// The six fields in the order of their object names: TL price, YTL price, TL paid, YTL paid,
-// YTL balance, TL balance.
+// The six fields in the window's tab order: TL price, YTL price, TL paid, YTL paid, TL balance,
+// YTL balance.
 using Texts = std::array<std::string, 6>;
 
 // The texts with Turkish separators when only the price is typed: the balance is the price.
 Texts priceOnly(const std::string& tl, const std::string& ytl) {
-    return {tl, ytl, "0", "0,00", ytl, tl};
+    return {tl, ytl, "0", "0,00", tl, ytl};
 }
 
 // The texts with Turkish separators when only the paid amount is typed: the balance is less than
 // nothing by that amount.
 Texts paidOnly(const std::string& tl, const std::string& ytl) {
-    return {"0", "0,00", tl, ytl, "-" + ytl, "-" + tl};
+    return {"0", "0,00", tl, ytl, "-" + tl, "-" + ytl};
 }
 
 std::string beyondTheYtlWords(const char* amount) {
@@ -52,7 +52,7 @@ public:
 
     // Tab moves the focus on its press; its release reaches the field that has the focus then.
     void tab() {
-        AmountFieldModel& next = *m_order[(indexOf(*m_focus) + 1) % m_order.size()];
+        AmountFieldModel& next = calculator.field(Fields[(tabIndex() + 1) % Fields.size()].field);
         m_focus->focusOut(FocusReason::Tab);
         m_focus = &next;
         m_focus->focusIn(FocusReason::Tab);
@@ -113,11 +113,12 @@ public:
         m_focus->focusIn(FocusReason::ActiveWindow);
     }
 
+    // The six fields' texts, in the window's tab order.
     Texts texts() {
-        return {
-            field(Row::Price, Currency::Tl).text(),    field(Row::Price, Currency::Ytl).text(),
-            field(Row::Paid, Currency::Tl).text(),     field(Row::Paid, Currency::Ytl).text(),
-            field(Row::Balance, Currency::Ytl).text(), field(Row::Balance, Currency::Tl).text()};
+        Texts all;
+        for (const FieldPlace& place : Fields)
+            all[indexOf(place.field)] = calculator.field(place.field).text();
+        return all;
     }
 
     Calculator calculator;
@@ -127,9 +128,10 @@ public:
     bool errorsAreBoxes = true;
 
 private:
-    std::size_t indexOf(const AmountFieldModel& field) const {
+    // Where the focused field stands in the tab order.
+    std::size_t tabIndex() {
         std::size_t i = 0;
-        while (m_order[i] != &field)
+        while (&calculator.field(Fields[i].field) != m_focus)
             ++i;
         return i;
     }
@@ -144,13 +146,7 @@ private:
         }
     }
 
-    const std::array<AmountFieldModel*, 6> m_order{&calculator.field(Row::Price, Currency::Tl),
-                                                   &calculator.field(Row::Price, Currency::Ytl),
-                                                   &calculator.field(Row::Paid, Currency::Tl),
-                                                   &calculator.field(Row::Paid, Currency::Ytl),
-                                                   &calculator.field(Row::Balance, Currency::Tl),
-                                                   &calculator.field(Row::Balance, Currency::Ytl)};
-    AmountFieldModel* m_focus = m_order[0];
+    AmountFieldModel* m_focus = &calculator.field(Field::TlPrice);
 };
 
 template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
@@ -235,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      Currency::Tl,
                                      "1E1",
                                      "2",
-                                     {"1E12", "1.000.000,00", "0", "0,00", "1.000.000,00",
-                                      "1.000.000.000.000"}},
+                                     {"1E12", "1.000.000,00", "0", "0,00", "1.000.000.000.000",
+                                      "1.000.000,00"}},
                       ActivationCase{"YTL paid", Row::Paid, Currency::Ytl, "15", "00",
                                      paidOnly("1.500.000.000", "1.500,00")}),
     caseName<ActivationCase>);
@@ -250,7 +246,7 @@ TEST(ErrorBoxes, AKeyThatFailsFailsOnce) {
     // The release went to the box: the last seven is not grouped yet. The conversion stopped
     // before the balance, which is still that of 24 sevens.
     EXPECT_EQ(form.texts(), (Texts{"777.777.777.777.777.777.777.7777", "7,77777777777778E18", "0",
-                                   "0,00", "7,77777777777778E17", "7,77777777777778E23"}));
+                                   "0,00", "7,77777777777778E23", "7,77777777777778E17"}));
 }
 
 // The release of the Tab into the YTL price fails; the key that closes the box (Enter or Esc)
@@ -267,7 +263,7 @@ TEST_P(KeyClosingTheBox, DoesNotBringItBack) {
     form.release(GetParam());
     EXPECT_EQ(form.errors.size(), 1u);
     EXPECT_EQ(&form.focus(), &form.field(Row::Price, Currency::Ytl));
-    EXPECT_EQ(form.texts(), (Texts{"1E24", "1E18", "0", "0,00", "0,00", "100"}));
+    EXPECT_EQ(form.texts(), (Texts{"1E24", "1E18", "0", "0,00", "100", "0,00"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, KeyClosingTheBox,
@@ -309,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "123456789012345678912",
                  0,
                  {"123.456.789.012.345.678.912", "1,23456789012346E14", "0", "0,00",
-                  "1,23456789012346E14", "1,23456789012346E20"},
-                 {"1,23456789012346E20", "1,23456789012346E14", "0", "0,00", "1,23456789012346E14",
-                  "1,23456789012346E20"}},
+                  "1,23456789012346E20", "1,23456789012346E14"},
+                 {"1,23456789012346E20", "1,23456789012346E14", "0", "0,00", "1,23456789012346E20",
+                  "1,23456789012346E14"}},
         // The TL twin is written in its exponent form of 15 digits and read back: a 16th
         // significant digit would come back rounded into the others, so it is refused.
         LongCase{"YTL 17 digits",
@@ -319,16 +315,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "12345678901234567",
                  2,
                  {"1,23456789012345E20", "123.456.789.012.345,00", "0", "0,00",
-                  "1,23456789012345E14", "1,23456789012345E20"},
-                 {"1,23456789012345E20", "1,23456789012345E14", "0", "0,00", "1,23456789012345E14",
-                  "1,23456789012345E20"}},
+                  "1,23456789012345E20", "1,23456789012345E14"},
+                 {"1,23456789012345E20", "1,23456789012345E14", "0", "0,00", "1,23456789012345E20",
+                  "1,23456789012345E14"}},
         // Trailing zeros are no digits that the twin loses.
         LongCase{"YTL 10^17",
                  Currency::Ytl,
                  "100000000000000000",
                  0,
-                 {"1E23", "100.000.000.000.000.000,00", "0", "0,00", "1E17", "1E23"},
-                 {"1E23", "1E17", "0", "0,00", "1E17", "1E23"}}),
+                 {"1E23", "100.000.000.000.000.000,00", "0", "0,00", "1E23", "1E17"},
+                 {"1E23", "1E17", "0", "0,00", "1E23", "1E17"}}),
     caseName<LongCase>);
 
 // The keypad's decimal key types the decimal separator of the field, whatever it is; the other
@@ -365,15 +361,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  Currency::Tl,
                                  "12k5",
                                  0,
-                                 {"0", "0.00", "12.5", "0.00", "0.00", "-12.5"}},
+                                 {"0", "0.00", "12.5", "0.00", "-12.5", "0.00"}},
                       KeypadCase{"English YTL",
                                  English,
                                  Row::Paid,
                                  Currency::Ytl,
                                  "1234k5",
                                  0,
-                                 {"0", "0.00", "1,234,500,000", "1,234.50", "-1,234.50",
-                                  "-1,234,500,000"}},
+                                 {"0", "0.00", "1,234,500,000", "1,234.50", "-1,234,500,000",
+                                  "-1,234.50"}},
                       KeypadCase{"Turkish full stop refused", Turkish, Row::Price, Currency::Tl,
                                  "12.5", 1, priceOnly("125", "0,00")}),
     caseName<KeypadCase>);
@@ -396,7 +392,7 @@ TEST_P(LongPaste, TakesTheLargestAmountsDigits) {
     form.errorsAreBoxes = c.boxes;
     form.tabTo(Row::Price, Currency::Ytl);
     form.paste("1" + std::string(c.digits - 1, '0'));
-    EXPECT_EQ(form.texts(), (Texts{"0", "1" + std::string(4932, '0'), "0", "0,00", "0,00", "0"}));
+    EXPECT_EQ(form.texts(), (Texts{"0", "1" + std::string(4932, '0'), "0", "0,00", "0", "0,00"}));
     EXPECT_EQ(form.errors, std::vector<std::string>(c.reports, "Floating point overflow"));
 }
 

@@ -111,17 +111,18 @@ std::vector<std::pair<std::string, std::string>> allTexts() {
             for (const Decimals d : {Decimals::AsNeeded, Decimals::Two}) {
                 const std::string what = (d == Decimals::Two ? " two decimals " : " as needed ") +
                                          std::string(sepName) + of;
-                const std::string shown = textOrError([&, x = x] { return FormatAmount(x, d, s); });
+                const std::string shown =
+                    textOrError([&, x = x, &s = s] { return FormatAmount(x, d, s); });
                 out.emplace_back("FormatAmount" + what, shown);
                 out.emplace_back("ReadAmount of FormatAmount" + what,
-                                 textOrError([&] { return bitsOf(ReadAmount(shown, s)); }));
+                                 textOrError([&, &s = s] { return bitsOf(ReadAmount(shown, s)); }));
             }
         }
     }
     for (const char* text : TypedTexts) {
         for (const auto& [sepName, s] : SeparatorSets) {
             out.emplace_back("ReadAmount " + std::string(sepName) + " (" + text + ")",
-                             textOrError([&] { return bitsOf(ReadAmount(text, s)); }));
+                             textOrError([&, &s = s] { return bitsOf(ReadAmount(text, s)); }));
         }
     }
     return out;

@@ -1,4 +1,5 @@
 #include "ui/LocaleSeparators.h"
+#include "ui/Accessibility.h"
 #include "ui/TextLabel.h"
 
 #include "ShownWindows.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    installAccessibleInterfaces();
     LocaleSeparatorsTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

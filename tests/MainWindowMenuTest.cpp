@@ -39,12 +39,7 @@ private:
     QTemporaryDir folder;
     AmountEdit *tlPrice, *ytlPrice, *tlPaid;
 
-    QStringList texts() const {
-        QStringList shown;
-        for (AmountEdit* field : form->findChildren<AmountEdit*>())
-            shown << field->objectName() + "=" + field->text();
-        return shown;
-    }
+    QStringList texts() const { return windows->texts(); }
 
     // Right-clicks `where` at `at`, reads the menu that opens, chooses `choice` in it (or
     // nothing) and gives the menu's entries; none when no menu opened.

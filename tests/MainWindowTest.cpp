@@ -53,10 +53,7 @@ private:
 
     void clickInto(AmountEdit* field) { QTest::mouseClick(field, Qt::LeftButton); }
 
-    QStringList texts() const {
-        return {tlPrice->text(), ytlPrice->text(),   tlPaid->text(),
-                ytlPaid->text(), ytlBalance->text(), tlBalance->text()};
-    }
+    QStringList texts() const { return windows->texts(); }
 
 private slots:
     void init() {
@@ -88,7 +85,7 @@ private slots:
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(tlPrice->hasFocus());
         QCOMPARE(tlPrice->selectedText(), QString("0"));
-        QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0,00", "0"}));
+        QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0", "0,00"}));
         for (TextLabel* label : {ytlPriceWords, tlPriceWords, ytlPaidWords, tlPaidWords,
                                  ytlBalanceWords, tlBalanceWords})
             QCOMPARE(label->text(), QString("."));
@@ -102,7 +99,7 @@ private slots:
             QTest::keyClick(tlPrice, keys[i].toLatin1());
             QCOMPARE(ytlPrice->text(), ytl[i]);
         }
-        QCOMPARE(texts(), QStringList({"1.500.000", "1,50", "0", "0,00", "1,50", "1.500.000"}));
+        QCOMPARE(texts(), QStringList({"1.500.000", "1,50", "0", "0,00", "1.500.000", "1,50"}));
         QCOMPARE(ytlPriceWords->text(), words("Bir  YTL Elli  Krş"));
         QCOMPARE(ytlBalanceWords->text(), words("Bir  YTL Elli  Krş"));
         QCOMPARE(tlPriceWords->text(), words("Bir Milyon Beşyüz Bin TL"));
@@ -112,11 +109,11 @@ private slots:
         // 2. Rounding; the release of the Tab into the YTL price re-derives the TL price.
         tlPrice->selectAll();
         QTest::keyClicks(tlPrice, "1234567");
-        QCOMPARE(texts(), QStringList({"1.234.567", "1,23", "0", "0,00", "1,23", "1.234.567"}));
+        QCOMPARE(texts(), QStringList({"1.234.567", "1,23", "0", "0,00", "1.234.567", "1,23"}));
         tab();
         QVERIFY(ytlPrice->hasFocus());
         QCOMPARE(ytlPrice->selectedText(), QString("1,23"));
-        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1,23", "1.230.000"}));
+        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23"}));
         QCOMPARE(tlPriceWords->text(), words("Bir Milyon İkiyüz Otuz Bin TL"));
 
         // 3. Paying in YTL: the 2 replaces the selected 0,00; its release converts.
@@ -127,7 +124,7 @@ private slots:
         QCOMPARE(tlPaid->text(), QString("0"));
         QTest::keyRelease(ytlPaid, '2');
         QCOMPARE(texts(),
-                 QStringList({"1.230.000", "1,23", "2.000.000", "2,00", "-0,77", "-770.000"}));
+                 QStringList({"1.230.000", "1,23", "2.000.000", "2,00", "-770.000", "-0,77"}));
         QCOMPARE(ytlPaidWords->text(), words("İki "));
         QCOMPARE(tlPaidWords->text(), words("İki Milyon TL"));
         QCOMPARE(ytlBalanceWords->text(), words("-  YTL Yetmiş Yedi  Krş"));
@@ -144,8 +141,8 @@ private slots:
             QTest::keyRelease(ytlPrice, key);
             QCOMPARE(tlPrice->text(), tl[i]);
         }
-        QCOMPARE(texts(), QStringList({"1.500.000.000", "1.500,00", "2.000.000", "2,00", "1.498,00",
-                                       "1.498.000.000"}));
+        QCOMPARE(texts(), QStringList({"1.500.000.000", "1.500,00", "2.000.000", "2,00",
+                                       "1.498.000.000", "1.498,00"}));
         QVERIFY(windows->reported.isEmpty());
     }
 
@@ -290,7 +287,7 @@ private slots:
         QTest::keyPress(ytlPrice, static_cast<Qt::Key>(key));
         QCOMPARE(tlPrice->text(), QString("1.234.567"));
         QTest::keyRelease(ytlPrice, static_cast<Qt::Key>(key));
-        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1,23", "1.230.000"}));
+        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23"}));
     }
 
     // A TL field shows as many decimals as its amount has, and once left its full form.
@@ -317,7 +314,7 @@ private slots:
         QTest::keyClicks(tlPrice, keys);
         QCOMPARE(tlPrice->text(), typed);
         clickInto(tlPaid);
-        QCOMPARE(texts(), QStringList({left, ytl, "0", "0,00", ytl, left}));
+        QCOMPARE(texts(), QStringList({left, ytl, "0", "0,00", left, ytl}));
     }
 
     void enterInAYtlFieldBeepsAndStillConverts() {
@@ -349,7 +346,7 @@ private slots:
         QApplication::clipboard()->setText("7");
         QTest::keySequence(balance, QKeySequence::Paste);
         QCOMPARE(refused.count(), 3);
-        QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0,00", "0"}));
+        QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0", "0,00"}));
     }
 
     void pastedLettersAreRefusedAndChangeNothing() {
@@ -373,13 +370,13 @@ private slots:
         QCOMPARE(windows->reported,
                  QStringList({"example.com (Tutarix) | '1E18' is beyond the range "
                               "of the YTL words."}));
-        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "0,00", "100"}));
+        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "100", "0,00"}));
         QCOMPARE(ytlPriceWords->text(), QString("Sifir"));
 
         windows->reported.clear();
         QTest::keyClick(tlPrice, Qt::Key_Backspace);
         QVERIFY(windows->reported.isEmpty());
-        QCOMPARE(texts(), QStringList({"1E2", "0,00", "0", "0,00", "0,00", "100"}));
+        QCOMPARE(texts(), QStringList({"1E2", "0,00", "0", "0,00", "100", "0,00"}));
     }
 
     void theBalanceCaptionRecomputesTheBalance() {

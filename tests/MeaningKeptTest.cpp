@@ -33,7 +33,7 @@ Q_DECLARE_METATYPE(Edit)
 // What the user gives a field is what the field reads, through the real window: an exponent
 // typed key by key, an exponent in a YTL field, edits that no key release follows, digits that
 // the TL twin cannot give back, and the amount that an error names. Rows compare the six
-// fields' texts in the order of their object names.
+// fields' texts in tab order.
 class MeaningKeptTest : public QObject {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private:
     void priceOf123() {
         type("1234567");
         tab();
-        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1,23", "1.230.000"}));
+        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23"}));
     }
 
     // Opens the field's own menu and chooses the entries in turn, each in a menu of its own.
@@ -126,12 +126,12 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("left");
         QTest::newRow("1500E12")
-            << "1500E12" << QStringList{"1.500E12", "1.500.000.000,00", "0",
-                                        "0,00",     "1.500.000.000,00", "1.500.000.000.000.000"}
+            << "1500E12" << QStringList{"1.500E12", "1.500.000.000,00",      "0",
+                                        "0,00",     "1.500.000.000.000.000", "1.500.000.000,00"}
             << "1.500.000.000.000.000";
         QTest::newRow("2500E10") << "2500E10"
-                                 << QStringList{"2.500E10", "25.000.000,00", "0",
-                                                "0,00",     "25.000.000,00", "25.000.000.000.000"}
+                                 << QStringList{"2.500E10", "25.000.000,00",      "0",
+                                                "0,00",     "25.000.000.000.000", "25.000.000,00"}
                                  << "25.000.000.000.000";
     }
 
@@ -157,16 +157,16 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("paste 1,5E3")
             << true << "1,5E3" << 0
-            << QStringList{"1.500.000.000", "1.500,00", "0", "0,00", "1.500,00", "1.500.000.000"};
+            << QStringList{"1.500.000.000", "1.500,00", "0", "0,00", "1.500.000.000", "1.500,00"};
         QTest::newRow("paste 2E12")
-            << true << "2E12" << 0 << QStringList{"2E18", "2.000.000.000.000,00", "0",
-                                                  "0,00", "2.000.000.000.000,00", "2E18"};
+            << true << "2E12" << 0 << QStringList{"2E18", "2.000.000.000.000,00", "0", "0,00",
+                                                  "2E18", "2.000.000.000.000,00"};
         QTest::newRow("type 2, End, E18")
             << false << "2NE18" << 3
-            << QStringList{"2.000.000", "2,00", "0", "0,00", "2,00", "2.000.000"};
+            << QStringList{"2.000.000", "2,00", "0", "0,00", "2.000.000", "2,00"};
         QTest::newRow("type E among the integer digits")
             << false << "12HE" << 1
-            << QStringList{"12.000.000", "12,00", "0", "0,00", "12,00", "12.000.000"};
+            << QStringList{"12.000.000", "12,00", "0", "0,00", "12.000.000", "12,00"};
     }
 
     void anExponentInAYtlField() {
@@ -192,18 +192,18 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("menu: select all, paste 250")
             << Edit::MenuPaste
-            << QStringList{"250.000.000", "250,00", "0", "0,00", "250,00", "250.000.000"};
+            << QStringList{"250.000.000", "250,00", "0", "0,00", "250.000.000", "250,00"};
         QTest::newRow("menu: cut")
-            << Edit::MenuCut << QStringList{"0", "0,00", "0", "0,00", "0,00", "0"};
+            << Edit::MenuCut << QStringList{"0", "0,00", "0", "0,00", "0", "0,00"};
         QTest::newRow("middle-click paste of 9")
             << Edit::MiddleClickPaste
-            << QStringList{"91.230.000", "91,23", "0", "0,00", "91,23", "91.230.000"};
+            << QStringList{"91.230.000", "91,23", "0", "0,00", "91.230.000", "91,23"};
         QTest::newRow("5 released after a click on Hakkında")
             << Edit::KeyReleasedAfterAbout
-            << QStringList{"51.230.000", "51,23", "0", "0,00", "51,23", "51.230.000"};
+            << QStringList{"51.230.000", "51,23", "0", "0,00", "51.230.000", "51,23"};
         QTest::newRow("5 released after a click into the TL paid")
             << Edit::KeyReleasedAfterClick
-            << QStringList{"51.230.000", "51,23", "0", "0,00", "51,23", "51.230.000"};
+            << QStringList{"51.230.000", "51,23", "0", "0,00", "51.230.000", "51,23"};
     }
 
     void anEditWithoutAKeyConverts() {
@@ -255,20 +255,20 @@ private slots:
         QTest::newRow("123456789012345,67")
             << "123456789012345,67" << 2
             << QStringList{"1,23456789012345E20", "123.456.789.012.345,00", "0", "0,00",
-                           "1,23456789012345E14", "1,23456789012345E20"};
+                           "1,23456789012345E20", "1,23456789012345E14"};
         QTest::newRow("12345678901234,67")
             << "12345678901234,67" << 0
-            << QStringList{"1,23456789012347E19",   "12.345.678.901.234,70", "0", "0,00",
-                           "12.345.678.901.234,70", "1,23456789012347E19"};
+            << QStringList{"1,23456789012347E19", "12.345.678.901.234,70", "0", "0,00",
+                           "1,23456789012347E19", "12.345.678.901.234,70"};
         // The 4 leaves the TL twin's text as it stood: the field is written back all the same.
         QTest::newRow("12345678901234,74")
             << "12345678901234,74" << 0
-            << QStringList{"1,23456789012347E19",   "12.345.678.901.234,70", "0", "0,00",
-                           "12.345.678.901.234,70", "1,23456789012347E19"};
+            << QStringList{"1,23456789012347E19", "12.345.678.901.234,70", "0", "0,00",
+                           "1,23456789012347E19", "12.345.678.901.234,70"};
         QTest::newRow("1234567890123,45")
             << "1234567890123,45" << 0
-            << QStringList{"1,23456789012345E18",  "1.234.567.890.123,45", "0", "0,00",
-                           "1.234.567.890.123,45", "1,23456789012345E18"};
+            << QStringList{"1,23456789012345E18", "1.234.567.890.123,45", "0", "0,00",
+                           "1,23456789012345E18", "1.234.567.890.123,45"};
     }
 
     void aTypedYtlDigitIsKeptOrRefused() {

@@ -1,4 +1,5 @@
 #include "ui/RaisedLabel.h"
+#include "QtTestMain.h"
 #include "ui/AppFonts.h"
 
 #include <QAccessible>
@@ -218,5 +219,5 @@ void RaisedLabelTest::pressActionOnlyWhileAClickDoesSomething() {
 
 } // namespace tutarix
 
-QTEST_MAIN(tutarix::RaisedLabelTest)
+TUTARIX_QTEST_MAIN(tutarix::RaisedLabelTest)
 #include "RaisedLabelTest.moc"

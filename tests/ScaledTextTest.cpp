@@ -1,3 +1,4 @@
+#include "ui/Accessibility.h"
 #include "ui/AmountEdit.h"
 #include "ui/AppFonts.h"
 #include "ui/GroupFrame.h"
@@ -353,6 +354,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     AppFonts::registerBundledFaces();
+    installAccessibleInterfaces();
     if (argc == 2 && QByteArray(argv[1]) == InkSwitch)
         return printInk();
     ScaledTextTest test;

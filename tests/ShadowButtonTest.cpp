@@ -1,5 +1,6 @@
 #include "ui/ShadowButton.h"
 #include "Backdrop.h"
+#include "QtTestMain.h"
 #include "ui/AppFonts.h"
 
 #include <QAccessible>
@@ -356,5 +357,5 @@ void ShadowButtonTest::screenReaderPressesIt() {
 
 } // namespace tutarix
 
-QTEST_MAIN(tutarix::ShadowButtonTest)
+TUTARIX_QTEST_MAIN(tutarix::ShadowButtonTest)
 #include "ShadowButtonTest.moc"

@@ -59,6 +59,8 @@ public:
         return mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
     }
 
+    AmountEdit* field(Field which) { return main.field(which); }
+
     // Where the keyboard's events go: the focus widget, else the main window, so that a key
     // never reaches the whole program.
     QWidget* focused() {
@@ -85,11 +87,21 @@ public:
         QTest::keySequence(focused(), QKeySequence::Paste);
     }
 
-    // The six fields' texts, in the order of their object names.
+    // Where the field stands in texts().
+    qsizetype tabIndex(const AmountEdit* edit) {
+        for (const FieldPlace& place : Fields) {
+            if (field(place.field) == edit)
+                return static_cast<qsizetype>(indexOf(place.field));
+        }
+        qFatal("%s is no amount field", qPrintable(edit->objectName()));
+    }
+
+    // The six fields' texts, in tab order: the price, the amount paid and the balance, each in
+    // TL then in YTL.
     QStringList texts() {
         QStringList all;
-        for (int number = 1; number <= 6; ++number)
-            all << field(number)->text();
+        for (const FieldPlace& place : Fields)
+            all << field(place.field)->text();
         return all;
     }
 
@@ -98,7 +110,7 @@ public:
     QStringList reported;
     MainWindow main;
     // Destroyed first, so that the main window does not delete it as its child.
-    AboutWindow about{&main};
+    AboutWindow about{errors, &main};
 };
 
 } // namespace tutarix::test

@@ -94,12 +94,12 @@ private:
 // The six fields' texts with Turkish separators when only the price is typed: the balance is the
 // price.
 QStringList priceOnly(const QString& tl, const QString& ytl) {
-    return {tl, ytl, "0", "0,00", ytl, tl};
+    return {tl, ytl, "0", "0,00", tl, ytl};
 }
 
 // The same when only the paid amount is typed: the balance is less than nothing by that amount.
 QStringList paidOnly(const QString& tl, const QString& ytl) {
-    return {"0", "0,00", tl, ytl, "-" + ytl, "-" + tl};
+    return {"0", "0,00", tl, ytl, "-" + tl, "-" + ytl};
 }
 
 } // namespace
@@ -109,7 +109,7 @@ Q_DECLARE_METATYPE(CloseBy)
 
 // The main window keeps what the user types, through the program's own rewrites of the field,
 // other windows taking the activation, error boxes and long pastes. Every row ends by comparing
-// the six fields' texts, in the order of their object names.
+// the six fields' texts, in tab order.
 class TypingTest : public QObject {
     Q_OBJECT
 
@@ -228,8 +228,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         const QStringList fifteenHundred = priceOnly("1.500", "0,00");
         // Tidied, 1E1 would turn to 10 and the 2 would follow it.
-        const QStringList exponent = {"1E12", "1.000.000,00", "0",
-                                      "0,00", "1.000.000,00", "1.000.000.000.000"};
+        const QStringList exponent = {"1E12", "1.000.000,00",      "0",
+                                      "0,00", "1.000.000.000.000", "1.000.000,00"};
         QTest::newRow("About window") << Activation::About << "15"
                                       << "00" << fifteenHundred;
         QTest::newRow("error box") << Activation::ErrorBox << "15"
@@ -291,7 +291,7 @@ private slots:
         // The release came after the box: the last seven is not grouped yet. The conversion
         // stopped before the balance, which is still that of 24 sevens.
         QCOMPARE(texts(), QStringList({"777.777.777.777.777.777.777.7777", "7,77777777777778E18",
-                                       "0", "0,00", "7,77777777777778E17", "7,77777777777778E23"}));
+                                       "0", "0,00", "7,77777777777778E23", "7,77777777777778E17"}));
     }
 
     // The error box bears the program's title and names the amount as the field shows it; what
@@ -302,13 +302,13 @@ private slots:
         type("1E24");
         QCOMPARE(closer.titles, QStringList{"example.com (Tutarix)"});
         QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1E18")});
-        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "0,00", "100"}));
+        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "100", "0,00"}));
 
         QVERIFY(QTest::qWaitForWindowActive(form));
         QTest::keyClick(focused(), Qt::Key_Backspace);
         QTest::keyClick(focused(), '1');
         QCOMPARE(closer.boxes.size(), 1);
-        QCOMPARE(texts(), QStringList({"1E21", "1E15", "0", "0,00", "1E15", "1E21"}));
+        QCOMPARE(texts(), QStringList({"1E21", "1E15", "0", "0,00", "1E21", "1E15"}));
     }
 
     // The release of the Tab into the YTL price fails; the key that closes the box goes down in
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(focused(), field(2));
         QTest::keyRelease(focused(), static_cast<Qt::Key>(key));
         QCOMPARE(closer.boxes.size(), 1);
-        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "0,00", "100"}));
+        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "100", "0,00"}));
     }
 
     // Digits typed past the integer digits that the display form shows keep making the amount
@@ -353,17 +353,17 @@ private slots:
         QTest::newRow("TL 21 digits")
             << 1 << "123456789012345678912"
             << QStringList{"123.456.789.012.345.678.912", "1,23456789012346E14", "0", "0,00",
-                           "1,23456789012346E14",         "1,23456789012346E20"}
+                           "1,23456789012346E20",         "1,23456789012346E14"}
             << QStringList{"1,23456789012346E20", "1,23456789012346E14", "0", "0,00",
-                           "1,23456789012346E14", "1,23456789012346E20"};
+                           "1,23456789012346E20", "1,23456789012346E14"};
         // The TL twin is written in its exponent form of 15 digits and read back: a 16th
         // significant digit would come back rounded into the others, and is refused.
         QTest::newRow("YTL 17 digits")
             << 2 << "12345678901234567"
             << QStringList{"1,23456789012345E20", "123.456.789.012.345,00", "0", "0,00",
-                           "1,23456789012345E14", "1,23456789012345E20"}
+                           "1,23456789012345E20", "1,23456789012345E14"}
             << QStringList{"1,23456789012345E20", "1,23456789012345E14", "0", "0,00",
-                           "1,23456789012345E14", "1,23456789012345E20"};
+                           "1,23456789012345E20", "1,23456789012345E14"};
     }
 
     void pastTheDisplayedDigitsTheAmountIsKept() {
@@ -394,10 +394,10 @@ private slots:
             << false << 2 << "12k5" << int(Qt::Key_Period) << 0 << priceOnly("12.500.000", "12,50");
         QTest::newRow("English TL, keypad comma")
             << true << 3 << "12k5" << int(Qt::Key_Comma) << 0
-            << QStringList{"0", "0.00", "12.5", "0.00", "0.00", "-12.5"};
+            << QStringList{"0", "0.00", "12.5", "0.00", "-12.5", "0.00"};
         QTest::newRow("English YTL, keypad comma")
             << true << 4 << "1234k5" << int(Qt::Key_Comma) << 0
-            << QStringList{"0", "0.00", "1,234,500,000", "1,234.50", "-1,234.50", "-1,234,500,000"};
+            << QStringList{"0", "0.00", "1,234,500,000", "1,234.50", "-1,234,500,000", "-1,234.50"};
         QTest::newRow("Turkish, plain full stop")
             << false << 1 << "12.5" << int(Qt::Key_Period) << 1 << priceOnly("125", "0,00");
     }
@@ -449,7 +449,7 @@ private slots:
             QCOMPARE(windows->reported, reported);
         }
         QCOMPARE(refused.count(), 1);
-        QCOMPARE(texts(), QStringList({"0", "1" + QString(4932, u'0'), "0", "0,00", "0,00", "0"}));
+        QCOMPARE(texts(), QStringList({"0", "1" + QString(4932, u'0'), "0", "0,00", "0", "0,00"}));
     }
 };
 

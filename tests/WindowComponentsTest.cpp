@@ -5,7 +5,7 @@
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
-#include "TracedCalculator.h"
+#include "testing/TracedCalculator.h"
 
 #include <QAccessible>
 

@@ -25,11 +25,11 @@ void setLimeOnBlack(QWidget* widget) {
 
 } // namespace
 
-AboutWindow::AboutWindow(QWidget* parent)
+AboutWindow::AboutWindow(ErrorReporter& errors, QWidget* parent)
     : QDialog(parent)
     , m_frame(namedChild<FramedBox>("VrBorder1", this))
     , m_panel(namedChild<Blotter>("VrBlotter1", this))
-    , m_clock(namedChild<AnalogClock>("VrAnalogClock1", m_panel))
+    , m_clock(namedChild<AnalogClock>("VrAnalogClock1", errors, m_panel))
     , m_giftLine(namedChild<TextLabel>("Label2", m_panel))
     , m_makerBox(namedChild<GroupFrame>(
           "GroupBox1", u' ' + QString::fromLatin1(maker::SiteName) + u' ', m_panel))
@@ -58,7 +58,7 @@ AboutWindow::AboutWindow(QWidget* parent)
              QStringLiteral("  &&  ") + QString::fromLatin1(maker::SupportingSiteName));
 }
 
-void AboutWindow::keyPressEvent(QKeyEvent* event) {
+void AboutWindow::keyPressEvent(QKeyEvent* event) noexcept {
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:

@@ -2,8 +2,9 @@
 
 #include "ui/AmountEdit.h"
 #include "ui/AmountEditAccessible.h"
+#include "ui/BitmapImage.h"
 #include "ui/ClickableAccessible.h"
-#include "ui/ClickableControl.h"
+#include "ui/RaisedLabel.h"
 #include "ui/ShadowButton.h"
 #include "ui/ShadowButtonAccessible.h"
 #include "ui/WordsLabel.h"
@@ -16,9 +17,13 @@ namespace tutarix {
 
 namespace {
 
-QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("tutarix::ClickableControl"))
-        return new ClickableAccessible(static_cast<ClickableControl*>(object));
+// Nothing to throw but a failed allocation: it only makes the interface of one of our controls.
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object) noexcept {
+    // A caption is read as text and the banner followed as a link, though both are buttons to Qt.
+    if (className == QLatin1String("tutarix::RaisedLabel"))
+        return new ClickableAccessible(static_cast<RaisedLabel*>(object), QAccessible::StaticText);
+    if (className == QLatin1String("tutarix::BitmapImage"))
+        return new ClickableAccessible(static_cast<BitmapImage*>(object), QAccessible::Link);
     if (className == QLatin1String("tutarix::AmountEdit"))
         return new AmountEditAccessible(static_cast<AmountEdit*>(object));
     if (className == QLatin1String("tutarix::ShadowButton"))

@@ -1,6 +1,5 @@
 #include "ui/AmountEdit.h"
 
-#include "ui/Accessibility.h"
 #include "ui/ErrorReporter.h"
 
 #include <QApplication>
@@ -66,7 +65,6 @@ AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* 
     : QLineEdit(parent)
     , m_model(&model)
     , m_errors(errors) {
-    installAccessibleInterfaces();
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAcceptDrops(false);
     // Only digits, separators, "-" and "E" are ever typed: no input method is needed.
@@ -119,16 +117,18 @@ void AmountEdit::showState() {
 }
 
 void AmountEdit::takeSelection() {
-    const QString current = text();
-    if (!m_model || m_showing || current != QString::fromStdString(m_model->text()))
-        return;
-    const std::size_t caret = utf8Offset(current, cursorPosition());
-    if (hasSelectedText()) {
-        m_model->select(utf8Offset(current, selectionStart()), utf8Offset(current, selectionEnd()),
-                        caret);
-    } else {
-        m_model->setCaret(caret);
-    }
+    m_errors.guard([this] {
+        const QString current = text();
+        if (!m_model || m_showing || current != QString::fromStdString(m_model->text()))
+            return;
+        const std::size_t caret = utf8Offset(current, cursorPosition());
+        if (hasSelectedText()) {
+            m_model->select(utf8Offset(current, selectionStart()),
+                            utf8Offset(current, selectionEnd()), caret);
+        } else {
+            m_model->setCaret(caret);
+        }
+    });
 }
 
 void AmountEdit::refuseUnless(bool accepted) {
@@ -187,8 +187,10 @@ QString AmountEdit::wholeTextWhereCut() const {
 }
 
 void AmountEdit::copySelection() {
-    if (m_model && m_model->hasSelection())
-        QApplication::clipboard()->setText(QString::fromStdString(m_model->copy()));
+    m_errors.guard([this] {
+        if (m_model && m_model->hasSelection())
+            QApplication::clipboard()->setText(QString::fromStdString(m_model->copy()));
+    });
 }
 
 void AmountEdit::cutSelection() {
@@ -209,116 +211,140 @@ void AmountEdit::pasteFrom(QClipboard::Mode mode) {
 // Qt offers every key press to the shortcuts first; the press that a shortcut took never arrives.
 // The tooltip is set as the mouse comes to rest on the field, and shown as any other.
 bool AmountEdit::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        m_offeredKey = static_cast<QKeyEvent*>(event)->key();
-    } else if (event->type() == QEvent::KeyPress) {
-        m_offeredKey = 0;
-    } else if (event->type() == QEvent::ToolTip) {
-        const QString whole = wholeTextWhereCut();
-        if (toolTip() != whole)
-            setToolTip(whole);
-    }
-    return QLineEdit::event(event);
+    bool handled = false;
+    m_errors.guard([this, event, &handled] {
+        if (event->type() == QEvent::ShortcutOverride) {
+            m_offeredKey = static_cast<QKeyEvent*>(event)->key();
+        } else if (event->type() == QEvent::KeyPress) {
+            m_offeredKey = 0;
+        } else if (event->type() == QEvent::ToolTip) {
+            const QString whole = wholeTextWhereCut();
+            if (toolTip() != whole)
+                setToolTip(whole);
+        }
+        handled = QLineEdit::event(event);
+    });
+    return handled;
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
-    if (m_model && !event->isAutoRepeat())
-        m_model->pressKey();
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
-        handle([this] { refuseUnless(m_model->typeDecimalSeparator()); });
-    } else if (event == QKeySequence::Copy) {
-        copySelection();
-    } else if (event == QKeySequence::Cut) {
-        cutSelection();
-    } else if (event == QKeySequence::Paste) {
-        pasteFrom();
-    } else if (isEnter(event->key())) {
-        handle([this] { refuseUnless(m_model->pressEnter()); });
-    } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
-        handle([this] { refuseUnless(m_model->erase(EraseDirection::Backward)); });
-    } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        handle([this] { refuseUnless(m_model->erase(EraseDirection::Forward)); });
-    } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()) {
-        handle([this, &typed] {
-            typeBatched(typed, [this](const std::string& text) { return m_model->typeText(text); });
-        });
-    } else {
-        // Moving the caret and selecting are the line edit's; any edit of its own (undo,
-        // deleting words) is refused, and the model's text shows again.
-        const QString before = text();
-        QLineEdit::keyPressEvent(event);
-        handle([this, &before] { refuseUnless(text() == before); });
-    }
+    m_errors.guard([this, event] {
+        if (m_model && !event->isAutoRepeat())
+            m_model->pressKey();
+        const bool keypad = event->modifiers() & Qt::KeypadModifier;
+        if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
+            handle([this] { refuseUnless(m_model->typeDecimalSeparator()); });
+        } else if (event == QKeySequence::Copy) {
+            copySelection();
+        } else if (event == QKeySequence::Cut) {
+            cutSelection();
+        } else if (event == QKeySequence::Paste) {
+            pasteFrom();
+        } else if (isEnter(event->key())) {
+            handle([this] { refuseUnless(m_model->pressEnter()); });
+        } else if (event->key() == Qt::Key_Backspace &&
+                   !(event->modifiers() & ~Qt::ShiftModifier)) {
+            handle([this] { refuseUnless(m_model->erase(EraseDirection::Backward)); });
+        } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+            handle([this] { refuseUnless(m_model->erase(EraseDirection::Forward)); });
+        } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()) {
+            handle([this, &typed] {
+                typeBatched(typed,
+                            [this](const std::string& text) { return m_model->typeText(text); });
+            });
+        } else {
+            // Moving the caret and selecting are the line edit's; any edit of its own (undo,
+            // deleting words) is refused, and the model's text shows again.
+            const QString before = text();
+            QLineEdit::keyPressEvent(event);
+            handle([this, &before] { refuseUnless(text() == before); });
+        }
+    });
 }
 
 void AmountEdit::keyReleaseEvent(QKeyEvent* event) {
-    // Holding a key down repeats its press, not its release.
-    if (event->isAutoRepeat()) {
-        QLineEdit::keyReleaseEvent(event);
-        return;
-    }
-    if (std::exchange(m_offeredKey, 0) != 0) {
-        handle([this] { m_model->takeShortcut(); });
-        return;
-    }
-    handle([this, event] { m_model->releaseKey(releasedKey(event->key())); });
+    m_errors.guard([this, event] {
+        // Holding a key down repeats its press, not its release.
+        if (event->isAutoRepeat()) {
+            QLineEdit::keyReleaseEvent(event);
+            return;
+        }
+        if (std::exchange(m_offeredKey, 0) != 0) {
+            handle([this] { m_model->takeShortcut(); });
+            return;
+        }
+        handle([this, event] { m_model->releaseKey(releasedKey(event->key())); });
+    });
 }
 
 void AmountEdit::focusInEvent(QFocusEvent* event) {
-    m_offeredKey = 0;
-    QLineEdit::focusInEvent(event);
-    handle([this, event] { m_model->focusIn(focusReason(event->reason())); });
-    m_selectingOnClick = event->reason() == Qt::MouseFocusReason;
+    m_errors.guard([this, event] {
+        m_offeredKey = 0;
+        QLineEdit::focusInEvent(event);
+        handle([this, event] { m_model->focusIn(focusReason(event->reason())); });
+        m_selectingOnClick = event->reason() == Qt::MouseFocusReason;
+    });
 }
 
 void AmountEdit::focusOutEvent(QFocusEvent* event) {
-    m_offeredKey = 0;
-    m_selectingOnClick = false;
-    QLineEdit::focusOutEvent(event);
-    handle([this, event] { m_model->focusOut(focusReason(event->reason())); });
+    m_errors.guard([this, event] {
+        m_offeredKey = 0;
+        m_selectingOnClick = false;
+        QLineEdit::focusOutEvent(event);
+        handle([this, event] { m_model->focusOut(focusReason(event->reason())); });
+    });
 }
 
 void AmountEdit::mousePressEvent(QMouseEvent* event) {
-    if (m_selectingOnClick) {
-        event->accept();
-        return;
-    }
-    QLineEdit::mousePressEvent(event);
+    m_errors.guard([this, event] {
+        if (m_selectingOnClick) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mousePressEvent(event);
+    });
 }
 
 void AmountEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (m_selectingOnClick) {
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseMoveEvent(event);
+    m_errors.guard([this, event] {
+        if (m_selectingOnClick) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseMoveEvent(event);
+    });
 }
 
 void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_selectingOnClick) {
-        m_selectingOnClick = false;
-        event->accept();
-        return;
-    }
-    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-        pasteFrom(QClipboard::Selection);
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
+    m_errors.guard([this, event] {
+        if (m_selectingOnClick) {
+            m_selectingOnClick = false;
+            event->accept();
+            return;
+        }
+        if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+            pasteFrom(QClipboard::Selection);
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    });
 }
 
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    const bool selection = hasSelectedText();
-    const bool editable = !isReadOnly();
-    menu.addAction(tr("Kes"), this, &AmountEdit::cutSelection)->setEnabled(selection && editable);
-    menu.addAction(tr("Kopyala"), this, &AmountEdit::copySelection)->setEnabled(selection);
-    menu.addAction(tr("Yapıştır"), this, [this] { pasteFrom(); })->setEnabled(editable);
-    menu.addSeparator();
-    menu.addAction(tr("Tümünü Seç"), this, [this] { handle([this] { m_model->selectAll(); }); });
-    menu.exec(event->globalPos());
+    m_errors.guard([this, event] {
+        QMenu menu(this);
+        const bool selection = hasSelectedText();
+        const bool editable = !isReadOnly();
+        menu.addAction(tr("Kes"), this, &AmountEdit::cutSelection)
+            ->setEnabled(selection && editable);
+        menu.addAction(tr("Kopyala"), this, &AmountEdit::copySelection)->setEnabled(selection);
+        menu.addAction(tr("Yapıştır"), this, [this] { pasteFrom(); })->setEnabled(editable);
+        menu.addSeparator();
+        menu.addAction(tr("Tümünü Seç"), this,
+                       [this] { handle([this] { m_model->selectAll(); }); });
+        menu.exec(event->globalPos());
+    });
 }
 
 } // namespace tutarix

@@ -12,8 +12,8 @@ class ErrorReporter;
 // A right-aligned one-line field for one amount: a view over an AmountFieldModel, which holds the
 // text, caret and selection and every editing rule. The view hands the model the user's keys,
 // clicks, pastes and focus changes and shows what the model holds; moving the caret and
-// selecting are the line edit's own. What a handler of the model's events throws is reported
-// here, where the event entered our code.
+// selecting are the line edit's own. Whatever an event, a slot or a menu entry of the field
+// throws, the model's handlers included, is reported here, where it entered our code.
 class AmountEdit : public QLineEdit, private AmountFieldView {
     Q_OBJECT
 

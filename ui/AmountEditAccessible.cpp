@@ -16,7 +16,7 @@ AmountEdit* AmountEditAccessible::field() const {
     return static_cast<AmountEdit*>(widget());
 }
 
-void* AmountEditAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* AmountEditAccessible::interface_cast(QAccessible::InterfaceType type) noexcept {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
     if (type == QAccessible::EditableTextInterface)
@@ -24,7 +24,7 @@ void* AmountEditAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString AmountEditAccessible::text(QAccessible::Text t) const {
+QString AmountEditAccessible::text(QAccessible::Text t) const noexcept {
     switch (t) {
     case QAccessible::Value:
         return field()->text();
@@ -35,7 +35,7 @@ QString AmountEditAccessible::text(QAccessible::Text t) const {
     }
 }
 
-void AmountEditAccessible::setText(QAccessible::Text t, const QString& text) {
+void AmountEditAccessible::setText(QAccessible::Text t, const QString& text) noexcept {
     if (t == QAccessible::Value)
         replaceText(0, characterCount(), text);
     else
@@ -43,7 +43,7 @@ void AmountEditAccessible::setText(QAccessible::Text t, const QString& text) {
 }
 
 // As Qt has always shown a line edit: editable text, read-only where the field is.
-QAccessible::State AmountEditAccessible::state() const {
+QAccessible::State AmountEditAccessible::state() const noexcept {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = field()->isReadOnly();
     state.editable = true;
@@ -52,16 +52,17 @@ QAccessible::State AmountEditAccessible::state() const {
 }
 
 // An action the mouse could not take now is not offered, so that what is offered always works.
-QStringList AmountEditAccessible::actionNames() const {
+QStringList AmountEditAccessible::actionNames() const noexcept {
     return mouseCanReach(*field()) ? QAccessibleWidget::actionNames() : QStringList();
 }
 
-void AmountEditAccessible::doAction(const QString& actionName) {
+void AmountEditAccessible::doAction(const QString& actionName) noexcept {
     if (actionNames().contains(actionName))
         QAccessibleWidget::doAction(actionName);
 }
 
-void AmountEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+void AmountEditAccessible::selection(int selectionIndex, int* startOffset,
+                                     int* endOffset) const noexcept {
     *startOffset = *endOffset = -1;
     if (selectionIndex != 0 || !field()->hasSelectedText())
         return;
@@ -69,22 +70,23 @@ void AmountEditAccessible::selection(int selectionIndex, int* startOffset, int* 
     *endOffset = field()->selectionEnd();
 }
 
-int AmountEditAccessible::selectionCount() const {
+int AmountEditAccessible::selectionCount() const noexcept {
     return field()->hasSelectedText() ? 1 : 0;
 }
 
 // Selecting and moving the caret are the line edit's, and its model follows them.
-void AmountEditAccessible::addSelection(int startOffset, int endOffset) {
+void AmountEditAccessible::addSelection(int startOffset, int endOffset) noexcept {
     if (selectionCount() == 0)
         setSelection(0, startOffset, endOffset);
 }
 
-void AmountEditAccessible::removeSelection(int selectionIndex) {
+void AmountEditAccessible::removeSelection(int selectionIndex) noexcept {
     if (selectionIndex == 0)
         field()->deselect();
 }
 
-void AmountEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+void AmountEditAccessible::setSelection(int selectionIndex, int startOffset,
+                                        int endOffset) noexcept {
     if (selectionIndex != 0)
         return;
     const int count = characterCount();
@@ -92,15 +94,15 @@ void AmountEditAccessible::setSelection(int selectionIndex, int startOffset, int
     field()->setSelection(start, std::clamp(endOffset, 0, count) - start);
 }
 
-int AmountEditAccessible::cursorPosition() const {
+int AmountEditAccessible::cursorPosition() const noexcept {
     return field()->cursorPosition();
 }
 
-void AmountEditAccessible::setCursorPosition(int position) {
+void AmountEditAccessible::setCursorPosition(int position) noexcept {
     field()->setCursorPosition(position);
 }
 
-QString AmountEditAccessible::text(int startOffset, int endOffset) const {
+QString AmountEditAccessible::text(int startOffset, int endOffset) const noexcept {
     int start = 0;
     int end = 0;
     return range(startOffset, endOffset, &start, &end);
@@ -120,7 +122,7 @@ QString AmountEditAccessible::range(int start, int end, int* startOffset, int* e
 // when asked for the word at the end of the text, which is where a field's caret mostly stands.
 QString AmountEditAccessible::textBeforeOffset(int offset,
                                                QAccessible::TextBoundaryType boundaryType,
-                                               int* startOffset, int* endOffset) const {
+                                               int* startOffset, int* endOffset) const noexcept {
     if (boundaryType == QAccessible::CharBoundary)
         return range(offset - 1, offset, startOffset, endOffset);
     return range(0, 0, startOffset, endOffset);
@@ -128,14 +130,14 @@ QString AmountEditAccessible::textBeforeOffset(int offset,
 
 QString AmountEditAccessible::textAfterOffset(int offset,
                                               QAccessible::TextBoundaryType boundaryType,
-                                              int* startOffset, int* endOffset) const {
+                                              int* startOffset, int* endOffset) const noexcept {
     if (boundaryType == QAccessible::CharBoundary)
         return range(offset + 1, offset + 2, startOffset, endOffset);
     return range(0, 0, startOffset, endOffset);
 }
 
 QString AmountEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                           int* startOffset, int* endOffset) const {
+                                           int* startOffset, int* endOffset) const noexcept {
     if (boundaryType == QAccessible::CharBoundary)
         return range(offset, offset + 1, startOffset, endOffset);
     const int count = characterCount();
@@ -143,7 +145,7 @@ QString AmountEditAccessible::textAtOffset(int offset, QAccessible::TextBoundary
                                           : range(0, 0, startOffset, endOffset);
 }
 
-int AmountEditAccessible::characterCount() const {
+int AmountEditAccessible::characterCount() const noexcept {
     return static_cast<int>(field()->text().size());
 }
 
@@ -161,7 +163,7 @@ int AmountEditAccessible::textLeft() const {
            metrics.horizontalAdvance(text.left(edit->cursorPosition()));
 }
 
-QRect AmountEditAccessible::characterRect(int offset) const {
+QRect AmountEditAccessible::characterRect(int offset) const noexcept {
     if (offset < 0 || offset >= characterCount())
         return {};
     const AmountEdit* edit = field();
@@ -176,7 +178,7 @@ QRect AmountEditAccessible::characterRect(int offset) const {
 }
 
 // The character whose box holds the point, found by halving: a YTL field may hold thousands.
-int AmountEditAccessible::offsetAtPoint(const QPoint& point) const {
+int AmountEditAccessible::offsetAtPoint(const QPoint& point) const noexcept {
     const int count = characterCount();
     if (count == 0)
         return -1;
@@ -198,23 +200,24 @@ int AmountEditAccessible::offsetAtPoint(const QPoint& point) const {
 }
 
 // The line edit keeps the caret in sight; there is nothing else to scroll.
-void AmountEditAccessible::scrollToSubstring(int, int) {}
+void AmountEditAccessible::scrollToSubstring(int, int) noexcept {}
 
-QString AmountEditAccessible::attributes(int, int* startOffset, int* endOffset) const {
+QString AmountEditAccessible::attributes(int, int* startOffset, int* endOffset) const noexcept {
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
 }
 
-void AmountEditAccessible::deleteText(int startOffset, int endOffset) {
+void AmountEditAccessible::deleteText(int startOffset, int endOffset) noexcept {
     replaceText(startOffset, endOffset, {});
 }
 
-void AmountEditAccessible::insertText(int offset, const QString& text) {
+void AmountEditAccessible::insertText(int offset, const QString& text) noexcept {
     replaceText(offset, offset, text);
 }
 
-void AmountEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+void AmountEditAccessible::replaceText(int startOffset, int endOffset,
+                                       const QString& text) noexcept {
     if (mouseCanReach(*field()))
         field()->replaceFromOutside(startOffset, endOffset, text);
 }

@@ -16,37 +16,40 @@ class AmountEditAccessible : public QAccessibleWidget,
 public:
     explicit AmountEditAccessible(AmountEdit* field);
 
-    void* interface_cast(QAccessible::InterfaceType type) override;
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
-    QAccessible::State state() const override;
+    // Nothing below throws but a failed allocation: the reads only read the line edit, and the
+    // writes and actions go to the field, which reports what its model and its slots throw.
 
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
+    void* interface_cast(QAccessible::InterfaceType type) noexcept override;
+    QString text(QAccessible::Text t) const noexcept override;
+    void setText(QAccessible::Text t, const QString& text) noexcept override;
+    QAccessible::State state() const noexcept override;
 
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
+    QStringList actionNames() const noexcept override;
+    void doAction(const QString& actionName) noexcept override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const noexcept override;
+    int selectionCount() const noexcept override;
+    void addSelection(int startOffset, int endOffset) noexcept override;
+    void removeSelection(int selectionIndex) noexcept override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) noexcept override;
+    int cursorPosition() const noexcept override;
+    void setCursorPosition(int position) noexcept override;
+    QString text(int startOffset, int endOffset) const noexcept override;
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int* startOffset, int* endOffset) const override;
+                             int* startOffset, int* endOffset) const noexcept override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int* startOffset, int* endOffset) const override;
+                            int* startOffset, int* endOffset) const noexcept override;
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+                         int* endOffset) const noexcept override;
+    int characterCount() const noexcept override;
+    QRect characterRect(int offset) const noexcept override;
+    int offsetAtPoint(const QPoint& point) const noexcept override;
+    void scrollToSubstring(int startIndex, int endIndex) noexcept override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const noexcept override;
 
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString& text) override;
-    void replaceText(int startOffset, int endOffset, const QString& text) override;
+    void deleteText(int startOffset, int endOffset) noexcept override;
+    void insertText(int offset, const QString& text) noexcept override;
+    void replaceText(int startOffset, int endOffset, const QString& text) noexcept override;
 
 private:
     AmountEdit* field() const;

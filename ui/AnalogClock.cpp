@@ -2,6 +2,7 @@
 
 #include "ui/ClockTimerThread.h"
 #include "ui/Colors.h"
+#include "ui/ErrorReporter.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -27,8 +28,9 @@ QPoint pointAt(QPoint centre, int length, double degrees) {
 
 } // namespace
 
-AnalogClock::AnalogClock(QWidget* parent)
+AnalogClock::AnalogClock(ErrorReporter& errors, QWidget* parent)
     : QWidget(parent)
+    , m_errors(errors)
     , m_timeSource(&QTime::currentTime) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -46,7 +48,8 @@ void AnalogClock::setActive(bool active) {
     if (active == isActive())
         return;
     if (active)
-        m_timer = std::make_unique<ClockTimerThread>(m_interval, [this] { tick(); });
+        m_timer = std::make_unique<ClockTimerThread>(
+            m_interval, [this] { m_errors.guard([this] { tick(); }); });
     else
         m_timer.reset();
 }
@@ -78,11 +81,11 @@ void AnalogClock::tick() {
         update();
 }
 
-QSize AnalogClock::sizeHint() const {
+QSize AnalogClock::sizeHint() const noexcept {
     return {121, 121};
 }
 
-void AnalogClock::paintEvent(QPaintEvent*) {
+void AnalogClock::paintEvent(QPaintEvent*) noexcept {
     using namespace colors;
     // No antialiasing: every line end and mark lands on the exact pixel computed here.
     QPainter painter(this);

@@ -10,9 +10,11 @@
 namespace tutarix {
 
 class ClockTimerThread;
+class ErrorReporter;
 
 // An analog clock of the local time with hour, minute and second hands and twelve hour marks,
-// drawn lime on black. Its ticks come from a timer thread of its own and run on the GUI thread.
+// drawn lime on black. Its ticks come from a timer thread of its own and run on the GUI thread;
+// what a tick throws is reported there.
 class AnalogClock : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool active READ isActive WRITE setActive)
@@ -21,7 +23,7 @@ public:
     static constexpr std::chrono::milliseconds DefaultInterval{1000};
 
     // Reads the time once and starts ticking.
-    explicit AnalogClock(QWidget* parent = nullptr);
+    explicit AnalogClock(ErrorReporter& errors, QWidget* parent = nullptr);
     ~AnalogClock() override;
 
     bool isActive() const;
@@ -39,14 +41,17 @@ public:
     // Reads the time and redraws when the second or the minute has changed.
     void tick();
 
-    QSize sizeHint() const override;
+    // Nothing to throw: a fixed size.
+    QSize sizeHint() const noexcept override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Nothing to throw: it only draws the face from the time already read.
+    void paintEvent(QPaintEvent* event) noexcept override;
 
 private:
     void readTime();
 
+    ErrorReporter& m_errors;
     std::function<QTime()> m_timeSource;
     std::chrono::milliseconds m_interval = DefaultInterval;
     std::unique_ptr<ClockTimerThread> m_timer;

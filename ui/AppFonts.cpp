@@ -17,8 +17,6 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false) {
     return font;
 }
 
-QString windowFamily = QStringLiteral("MS Sans Serif");
-
 // Wine's MS Sans Serif has bitmap strikes only, which Qt draws unscaled on a scaled screen, spaced
 // by scaled advances. Against it at 11 px (lines 13 px apart, capitals 9 px), Arial, here
 // Liberation Sans, comes nearest: lines 13 px apart, capitals 7.6 px, advances 0 to 5.5 % wider.
@@ -26,6 +24,16 @@ QString windowFamily = QStringLiteral("MS Sans Serif");
 // 10 px apart, too close for the dots of İ and Ü. DejaVu Sans is 10 to 20 % wider.
 bool bitmapFaceDrawsAt(qreal devicePixelRatio) {
     return qFuzzyCompare(devicePixelRatio, 1.0);
+}
+
+// Chosen once, when first asked, for the highest ratio of the screens then, so one scaled screen
+// is enough for the outline face, which draws well at 1 too. A window moved to a screen attached
+// later at another scale keeps this choice.
+const QString& windowFamily() {
+    static const QString family = bitmapFaceDrawsAt(qGuiApp->devicePixelRatio())
+                                      ? QStringLiteral("MS Sans Serif")
+                                      : QStringLiteral("Arial");
+    return family;
 }
 
 } // namespace
@@ -40,15 +48,12 @@ void AppFonts::registerBundledFaces() {
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
     }
-    // The highest ratio of the screens at start-up, so one scaled screen is enough for the outline
-    // face, which draws well at 1 too. A window moved to a screen attached later at another scale
-    // keeps this choice.
-    windowFamily = bitmapFaceDrawsAt(qGuiApp->devicePixelRatio()) ? QStringLiteral("MS Sans Serif")
-                                                                  : QStringLiteral("Arial");
+    // The window face for the screens at start-up.
+    windowFamily();
 }
 
 QFont AppFonts::window() {
-    return pixelFont(windowFamily, 11);
+    return pixelFont(windowFamily(), 11);
 }
 
 QFont AppFonts::heading() {

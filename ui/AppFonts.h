@@ -10,10 +10,13 @@ class AppFonts {
 public:
     // Makes the free metric-compatible faces of Wine known to Qt when they are installed;
     // fontconfig does not index them. Then picks the window face for the screens' device-pixel
-    // ratio. Call once, after the application and before the first window is built.
+    // ratio, once for the life of the program. Call once, after the application and before the
+    // first window is built.
     static void registerBundledFaces();
 
-    static QFont window();  // "MS Sans Serif", 11 px; "Arial" on a screen scaled other than 1
+    // "MS Sans Serif", 11 px; "Arial" on a screen scaled other than 1. Without the call above,
+    // the face is picked at the first call, which must come after the application too.
+    static QFont window();
     static QFont heading(); // "Arial", 19 px
     static QFont amount();  // "Tahoma", 13 px, bold
 };

@@ -7,7 +7,7 @@
 namespace tutarix {
 
 BitmapImage::BitmapImage(QWidget* parent)
-    : ClickableControl(QAccessible::Link, parent) {
+    : ClickableControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
 }
@@ -24,7 +24,8 @@ void BitmapImage::setBitmapList(BitmapList* list) {
     disconnect(m_listChanged);
     m_list = list;
     if (list)
-        m_listChanged = connect(list, &BitmapList::changed, this, [this] { update(); });
+        // Nothing to throw: it only schedules a repaint.
+        m_listChanged = connect(list, &BitmapList::changed, this, [this]() noexcept { update(); });
     update();
 }
 
@@ -48,12 +49,12 @@ QImage BitmapImage::picture() const {
     return m_list ? m_list->bitmap(m_index) : QImage();
 }
 
-QSize BitmapImage::sizeHint() const {
+QSize BitmapImage::sizeHint() const noexcept {
     const QImage shown = picture();
-    return shown.isNull() ? QWidget::sizeHint() : shown.size();
+    return shown.isNull() ? ClickableControl::sizeHint() : shown.size();
 }
 
-void BitmapImage::paintEvent(QPaintEvent*) {
+void BitmapImage::paintEvent(QPaintEvent*) noexcept {
     QPainter painter(this);
     painter.fillRect(rect(), color());
     const QImage shown = picture();

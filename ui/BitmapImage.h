@@ -35,10 +35,12 @@ public:
     // The list's picture at the index, or a null image when the index selects none.
     QImage picture() const;
 
-    QSize sizeHint() const override;
+    // Nothing to throw: it only reads the picture's size.
+    QSize sizeHint() const noexcept override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Nothing to throw but a failed allocation, which ends the program in Qt's own drawing too.
+    void paintEvent(QPaintEvent* event) noexcept override;
 
 private:
     QPointer<BitmapList> m_list;

@@ -38,7 +38,7 @@ void Blotter::setColor(const QColor& color) {
     update();
 }
 
-void Blotter::paintEvent(QPaintEvent*) {
+void Blotter::paintEvent(QPaintEvent*) noexcept {
     using namespace colors;
     QPainter painter(this);
     painter.fillRect(rect(), m_color);

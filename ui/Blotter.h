@@ -21,7 +21,8 @@ public:
     void setColor(const QColor& color);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Nothing to throw but a failed allocation, which ends the program in Qt's own drawing too.
+    void paintEvent(QPaintEvent* event) noexcept override;
 
 private:
     QColor m_color = Qt::black;

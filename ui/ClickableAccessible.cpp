@@ -5,15 +5,15 @@
 
 namespace tutarix {
 
-ClickableAccessible::ClickableAccessible(ClickableControl* control)
-    : QAccessibleWidget(control, control->accessibleRole()) {}
+ClickableAccessible::ClickableAccessible(ClickableControl* control, QAccessible::Role role)
+    : QAccessibleWidget(control, role) {}
 
 ClickableControl* ClickableAccessible::control() const {
     return static_cast<ClickableControl*>(widget());
 }
 
 // An action the mouse could not take now is not offered, so that what is offered always works.
-QStringList ClickableAccessible::actionNames() const {
+QStringList ClickableAccessible::actionNames() const noexcept {
     if (!mouseCanReach(*control()))
         return {};
     QStringList names = QAccessibleWidget::actionNames();
@@ -22,7 +22,7 @@ QStringList ClickableAccessible::actionNames() const {
     return names;
 }
 
-void ClickableAccessible::doAction(const QString& actionName) {
+void ClickableAccessible::doAction(const QString& actionName) noexcept {
     if (!actionNames().contains(actionName))
         return;
     if (actionName == pressAction())

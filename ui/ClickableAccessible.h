@@ -6,14 +6,17 @@ namespace tutarix {
 
 class ClickableControl;
 
-// A ClickableControl as a screen reader sees it: its role and name, and the press action while a
-// click does something and the mouse could click it.
+// A ClickableControl as a screen reader sees it: in the given role, not as the push button that
+// Qt would make of it, named by its accessible name, with the press action while a click does
+// something and the mouse could click it.
 class ClickableAccessible : public QAccessibleWidget {
 public:
-    explicit ClickableAccessible(ClickableControl* control);
+    ClickableAccessible(ClickableControl* control, QAccessible::Role role);
 
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
+    // Nothing to throw but a failed allocation: they only read the control, and a press clicks
+    // it, whose slots report their own errors.
+    QStringList actionNames() const noexcept override;
+    void doAction(const QString& actionName) noexcept override;
 
 private:
     ClickableControl* control() const;

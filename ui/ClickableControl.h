@@ -1,36 +1,27 @@
 #pragma once
 
-#include <QAccessible>
-#include <QWidget>
+#include <QAbstractButton>
 
 namespace tutarix {
 
-// A drawn control without a window of its own that is worked with the mouse only: a click is a
-// press and a release of the left button, both on the control. A screen reader can press it
-// too, when anything listens to its clicks.
-class ClickableControl : public QWidget {
+// A drawn control without a window of its own that is worked with the mouse only: pressing, the
+// mouse capture and the click are QAbstractButton's, anywhere on the control. It never takes the
+// keyboard focus, and it keeps a plain widget's palette roles and size policy: it is a caption or
+// a picture that can be clicked, not a push button.
+class ClickableControl : public QAbstractButton {
     Q_OBJECT
 
 public:
-    explicit ClickableControl(QAccessible::Role role, QWidget* parent = nullptr);
+    explicit ClickableControl(QWidget* parent = nullptr);
 
-    QAccessible::Role accessibleRole() const { return m_role; }
     // True when a click does something: the control is enabled and something listens to
     // clicked().
     bool isClickable() const;
-    // Clicks the control as the mouse would.
-    void click();
-
-signals:
-    void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QAccessible::Role m_role;
-    bool m_pressed = false;
+    bool event(QEvent* event) override;
+    // Nothing to throw: it only compares coordinates.
+    bool hitButton(const QPoint& position) const noexcept override;
 };
 
 } // namespace tutarix

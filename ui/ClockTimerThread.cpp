@@ -39,7 +39,7 @@ void ClockTimerThread::run() {
     }
 }
 
-void ClockTimerThread::runTick() {
+void ClockTimerThread::runTick() noexcept {
     m_onTick();
     {
         const std::lock_guard lock(m_mutex);

@@ -13,7 +13,8 @@ namespace tutarix {
 // A timer on a thread of its own. Every interval it hands a tick to the thread that created it
 // (the GUI thread) and waits until that thread has run the tick, so the tick never runs
 // concurrently with anything on the GUI thread. Ticking starts at construction; destruction
-// stops the thread, waits for it to end and drops a tick handed over but not yet run.
+// stops the thread, waits for it to end and drops a tick handed over but not yet run. The tick
+// must not throw: it runs where Qt calls it, so it reports its own errors.
 class ClockTimerThread final : public QObject {
     Q_OBJECT
 
@@ -28,7 +29,8 @@ public:
 
 private:
     void run();
-    void runTick();
+    // Nothing to throw: the tick reports its own errors, and the rest only clears a flag.
+    void runTick() noexcept;
 
     const std::chrono::milliseconds m_interval;
     const std::function<void()> m_onTick;

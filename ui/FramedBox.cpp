@@ -23,7 +23,7 @@ FramedBox::FramedBox(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void FramedBox::paintEvent(QPaintEvent*) {
+void FramedBox::paintEvent(QPaintEvent*) noexcept {
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
     frame(painter, {1, 1}, {width() - 1, height() - 1}, colors::Green);

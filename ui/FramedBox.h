@@ -14,7 +14,8 @@ public:
     explicit FramedBox(QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Nothing to throw but a failed allocation, which ends the program in Qt's own drawing too.
+    void paintEvent(QPaintEvent* event) noexcept override;
 };
 
 } // namespace tutarix

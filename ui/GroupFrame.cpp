@@ -21,7 +21,7 @@ QRect GroupFrame::captionRect() const {
     return {CaptionIndent, 0, metrics.horizontalAdvance(m_caption), metrics.height()};
 }
 
-void GroupFrame::paintEvent(QPaintEvent*) {
+void GroupFrame::paintEvent(QPaintEvent*) noexcept {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
 

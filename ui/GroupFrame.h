@@ -18,7 +18,8 @@ public:
     QRect captionRect() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Nothing to throw but a failed allocation, which ends the program in Qt's own drawing too.
+    void paintEvent(QPaintEvent* event) noexcept override;
 
 private:
     QString m_caption;

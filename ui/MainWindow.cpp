@@ -3,7 +3,6 @@
 #include "core/ConversionError.h"
 
 #include "ui/AboutWindow.h"
-#include "ui/Accessibility.h"
 #include "ui/AmountEdit.h"
 #include "ui/AppFonts.h"
 #include "ui/BitmapImage.h"
@@ -31,6 +30,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -53,6 +53,40 @@ void setTextColors(QWidget* widget, const QColor& text, const QColor& background
     widget->setPalette(palette);
 }
 
+// Where a field or its words stand on the window, and their original names.
+struct FieldLook {
+    Field field;
+    const char* name;
+    QRect box;
+};
+
+// In the order they are created, the order in which a screen reader finds them: later ones lie
+// above earlier ones.
+constexpr std::array<FieldLook, Fields.size()> FieldLooks{{
+    {Field::TlBalance, "PBNumEdit6", {208, 399, 145, 24}},
+    {Field::YtlBalance, "PBNumEdit5", {480, 399, 113, 24}},
+    {Field::YtlPaid, "PBNumEdit4", {480, 279, 113, 24}},
+    {Field::TlPaid, "PBNumEdit3", {208, 279, 145, 24}},
+    {Field::YtlPrice, "PBNumEdit2", {480, 160, 113, 24}},
+    {Field::TlPrice, "PBNumEdit1", {208, 160, 145, 24}},
+}};
+constexpr std::array<FieldLook, Fields.size()> WordsLooks{{
+    {Field::YtlBalance, "Label9", {480, 431, 209, 41}},
+    {Field::TlPaid, "Label7", {211, 311, 206, 41}},
+    {Field::YtlPaid, "Label5", {480, 311, 209, 41}},
+    {Field::TlPrice, "Label4", {211, 192, 206, 41}},
+    {Field::YtlPrice, "Label3", {480, 192, 209, 41}},
+    {Field::TlBalance, "Label11", {211, 431, 206, 41}},
+}};
+
+constexpr bool coversEveryField(const std::array<FieldLook, Fields.size()>& looks) {
+    unsigned seen = 0;
+    for (const FieldLook& look : looks)
+        seen |= 1u << indexOf(look.field);
+    return seen == (1u << Fields.size()) - 1;
+}
+static_assert(coversEveryField(FieldLooks) && coversEveryField(WordsLooks));
+
 } // namespace
 
 MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWidget* parent)
@@ -69,30 +103,8 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     , m_balanceFrame(namedChild<FramedBox>("VrBorder3", this))
     , m_paidFrame(namedChild<FramedBox>("VrBorder2", this))
     , m_priceFrame(namedChild<FramedBox>("VrBorder1", this))
-    , m_tlBalance(namedChild<AmountEdit>(
-          "PBNumEdit6", m_calculator.field(Row::Balance, Currency::Tl), errors, this))
-    , m_ytlBalance(namedChild<AmountEdit>(
-          "PBNumEdit5", m_calculator.field(Row::Balance, Currency::Ytl), errors, this))
-    , m_ytlPaid(namedChild<AmountEdit>("PBNumEdit4", m_calculator.field(Row::Paid, Currency::Ytl),
-                                       errors, this))
-    , m_tlPaid(namedChild<AmountEdit>("PBNumEdit3", m_calculator.field(Row::Paid, Currency::Tl),
-                                      errors, this))
-    , m_ytlPrice(namedChild<AmountEdit>("PBNumEdit2", m_calculator.field(Row::Price, Currency::Ytl),
-                                        errors, this))
-    , m_tlPrice(namedChild<AmountEdit>("PBNumEdit1", m_calculator.field(Row::Price, Currency::Tl),
-                                       errors, this))
-    , m_ytlBalanceWords(
-          namedChild<WordsLabel>("Label9", m_calculator.words(Row::Balance, Currency::Ytl), this))
-    , m_tlPaidWords(
-          namedChild<WordsLabel>("Label7", m_calculator.words(Row::Paid, Currency::Tl), this))
-    , m_ytlPaidWords(
-          namedChild<WordsLabel>("Label5", m_calculator.words(Row::Paid, Currency::Ytl), this))
-    , m_tlPriceWords(
-          namedChild<WordsLabel>("Label4", m_calculator.words(Row::Price, Currency::Tl), this))
-    , m_ytlPriceWords(
-          namedChild<WordsLabel>("Label3", m_calculator.words(Row::Price, Currency::Ytl), this))
-    , m_tlBalanceWords(
-          namedChild<WordsLabel>("Label11", m_calculator.words(Row::Balance, Currency::Tl), this))
+    , m_fields(makeFields())
+    , m_words(makeWords())
     , m_closeButton(namedChild<ShadowButton>("VrShadowButton1", QStringLiteral("Kapat"), this))
     , m_aboutButton(namedChild<ShadowButton>("VrShadowButton2", QStringLiteral("Hakkında"), this))
     , m_bannerPictures(namedChild<BitmapList>("VrBitmapList1", this))
@@ -104,25 +116,50 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     , m_savePdfAction(
           command(QStringLiteral("PDF Olarak Kaydet…"), QKeySequence(Qt::CTRL | Qt::Key_S))) {
     setObjectName(QStringLiteral("Form1"));
-    installAccessibleInterfaces();
     setUpDialogFrame(*this, maker::applicationTitle(), {755, 559});
     layOut();
     bindEvents();
     // The price in TL is where typing starts, its text selected.
     m_calculator.field(Row::Price, Currency::Tl).selectAll();
-    m_tlPrice->setFocus();
+    field(Field::TlPrice)->setFocus();
     m_bannerTimer->start(1000);
 }
 
 // The calculator goes before the child widgets; closing the window as it is destroyed still
 // moves the focus out of a field, whose tidying must not reach a calculator that is gone.
 MainWindow::~MainWindow() {
-    for (AmountEdit* field :
-         {m_tlPrice, m_ytlPrice, m_tlPaid, m_ytlPaid, m_tlBalance, m_ytlBalance})
-        field->detachModel();
-    for (WordsLabel* words : {m_ytlPriceWords, m_tlPriceWords, m_ytlPaidWords, m_tlPaidWords,
-                              m_ytlBalanceWords, m_tlBalanceWords})
-        words->detachModel();
+    for (const FieldPlace& place : Fields) {
+        field(place.field)->detachModel();
+        words(place.field)->detachModel();
+    }
+}
+
+std::array<AmountEdit*, Fields.size()> MainWindow::makeFields() {
+    std::array<AmountEdit*, Fields.size()> made{};
+    for (const FieldLook& look : FieldLooks)
+        made[indexOf(look.field)] =
+            namedChild<AmountEdit>(look.name, m_calculator.field(look.field), m_errors, this);
+    return made;
+}
+
+std::array<WordsLabel*, Fields.size()> MainWindow::makeWords() {
+    std::array<WordsLabel*, Fields.size()> made{};
+    for (const FieldLook& look : WordsLooks)
+        made[indexOf(look.field)] =
+            namedChild<WordsLabel>(look.name, m_calculator.words(look.field), this);
+    return made;
+}
+
+RaisedLabel* MainWindow::caption(Row row) const {
+    switch (row) {
+    case Row::Price:
+        return m_priceCaption;
+    case Row::Paid:
+        return m_paidCaption;
+    case Row::Balance:
+        break;
+    }
+    return m_balanceCaption;
 }
 
 void MainWindow::layOut() {
@@ -142,7 +179,7 @@ void MainWindow::layOut() {
     m_paidFrame->setGeometry(186, 263, 535, 105);
     m_priceFrame->setGeometry(186, 144, 535, 105);
 
-    const auto field = [](AmountEdit* edit, QRect box, Currency currency, RaisedLabel* row) {
+    const auto showField = [](AmountEdit* edit, QRect box, Currency currency, RaisedLabel* row) {
         const bool tl = currency == Currency::Tl;
         // A screen reader names the field by its row and currency, and reads its text.
         edit->setAccessibleName(row->caption() +
@@ -154,28 +191,19 @@ void MainWindow::layOut() {
             setTextColors(edit, Maroon, QColor());
         edit->setGeometry(box);
     };
-    field(m_tlBalance, {208, 399, 145, 24}, Currency::Tl, m_balanceCaption);
-    field(m_ytlBalance, {480, 399, 113, 24}, Currency::Ytl, m_balanceCaption);
-    field(m_ytlPaid, {480, 279, 113, 24}, Currency::Ytl, m_paidCaption);
-    field(m_tlPaid, {208, 279, 145, 24}, Currency::Tl, m_paidCaption);
-    field(m_ytlPrice, {480, 160, 113, 24}, Currency::Ytl, m_priceCaption);
-    field(m_tlPrice, {208, 160, 145, 24}, Currency::Tl, m_priceCaption);
-    setTabOrder(m_tlPrice, m_ytlPrice);
-    setTabOrder(m_ytlPrice, m_tlPaid);
-    setTabOrder(m_tlPaid, m_ytlPaid);
-    setTabOrder(m_ytlPaid, m_tlBalance);
-    setTabOrder(m_tlBalance, m_ytlBalance);
+    for (const FieldLook& look : FieldLooks) {
+        const FieldPlace& place = placeOf(look.field);
+        showField(field(look.field), look.box, place.currency, caption(place.row));
+    }
+    for (std::size_t i = 1; i < Fields.size(); ++i)
+        setTabOrder(field(Fields[i - 1].field), field(Fields[i].field));
 
-    const auto words = [](WordsLabel* label, QRect box, QColor color) {
-        setTextColors(label, color, QColor());
-        label->setGeometry(box);
-    };
-    words(m_ytlBalanceWords, {480, 431, 209, 41}, Maroon);
-    words(m_tlPaidWords, {211, 311, 206, 41}, Navy);
-    words(m_ytlPaidWords, {480, 311, 209, 41}, Maroon);
-    words(m_tlPriceWords, {211, 192, 206, 41}, Navy);
-    words(m_ytlPriceWords, {480, 192, 209, 41}, Maroon);
-    words(m_tlBalanceWords, {211, 431, 206, 41}, Navy);
+    for (const FieldLook& look : WordsLooks) {
+        WordsLabel* label = words(look.field);
+        setTextColors(label, placeOf(look.field).currency == Currency::Tl ? Navy : Maroon,
+                      QColor());
+        label->setGeometry(look.box);
+    }
 
     m_closeButton->setGeometry(608, 512, 110, 30);
     m_aboutButton->setGeometry(496, 512, 110, 30);
@@ -216,7 +244,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     m_errors.guard([this, event] {
         QMenu menu(this);
         if (auto* words = qobject_cast<WordsLabel*>(childAt(event->pos()))) {
-            menu.addAction(QStringLiteral("Kopyala"), words, &WordsLabel::copyWords);
+            menu.addAction(QStringLiteral("Kopyala"), words,
+                           [this, words] { m_errors.guard([words] { words->copyWords(); }); });
             menu.addSeparator();
         }
         menu.addAction(m_copyAmountsAction);

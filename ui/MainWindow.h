@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QAction;
 class QTimer;
 
@@ -42,6 +44,9 @@ public:
 
     Calculator& calculator() { return m_calculator; }
 
+    // The amount field that shows `which` of the calculator's fields.
+    AmountEdit* field(Field which) const { return m_fields[indexOf(which)]; }
+
     // The dialogs and the clock of the receipt commands: the standard ones unless replaced.
     ReceiptDialogs& receiptDialogs() { return m_receiptDialogs; }
 
@@ -49,6 +54,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    std::array<AmountEdit*, Fields.size()> makeFields();
+    std::array<WordsLabel*, Fields.size()> makeWords();
+    WordsLabel* words(Field which) const { return m_words[indexOf(which)]; }
+    RaisedLabel* caption(Row row) const;
     void layOut();
     void bindEvents();
     QAction* command(const QString& text, const QKeySequence& keys = {});
@@ -82,18 +91,9 @@ private:
     FramedBox* const m_balanceFrame;
     FramedBox* const m_paidFrame;
     FramedBox* const m_priceFrame;
-    AmountEdit* const m_tlBalance;
-    AmountEdit* const m_ytlBalance;
-    AmountEdit* const m_ytlPaid;
-    AmountEdit* const m_tlPaid;
-    AmountEdit* const m_ytlPrice;
-    AmountEdit* const m_tlPrice;
-    WordsLabel* const m_ytlBalanceWords;
-    WordsLabel* const m_tlPaidWords;
-    WordsLabel* const m_ytlPaidWords;
-    WordsLabel* const m_tlPriceWords;
-    WordsLabel* const m_ytlPriceWords;
-    WordsLabel* const m_tlBalanceWords;
+    // The amount fields and their words, each at the index of its Field.
+    const std::array<AmountEdit*, Fields.size()> m_fields;
+    const std::array<WordsLabel*, Fields.size()> m_words;
     ShadowButton* const m_closeButton;
     ShadowButton* const m_aboutButton;
     BitmapList* const m_bannerPictures;

@@ -19,7 +19,7 @@ constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 } // namespace
 
 RaisedLabel::RaisedLabel(const QString& caption, QWidget* parent)
-    : ClickableControl(QAccessible::StaticText, parent) {
+    : ClickableControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCaption(caption);
 }
@@ -68,7 +68,7 @@ QPoint RaisedLabel::textPosition() const {
     return {std::max(MinLeftMargin, (width() - text.width()) / 2), (height() - text.height()) / 2};
 }
 
-QSize RaisedLabel::sizeHint() const {
+QSize RaisedLabel::sizeHint() const noexcept {
     return textSize() + QSize(2 * AutoSizeMargin, 2 * AutoSizeMargin);
 }
 
@@ -77,7 +77,7 @@ void RaisedLabel::fitToCaption() {
         resize(sizeHint());
 }
 
-void RaisedLabel::paintEvent(QPaintEvent*) {
+void RaisedLabel::paintEvent(QPaintEvent*) noexcept {
     QPainter painter(this);
     painter.fillRect(rect(), color());
     painter.setFont(font());
@@ -92,12 +92,12 @@ void RaisedLabel::paintEvent(QPaintEvent*) {
     drawAt({0, 0}, fontColor());
 }
 
-void RaisedLabel::changeEvent(QEvent* event) {
+void RaisedLabel::changeEvent(QEvent* event) noexcept {
     if (event->type() == QEvent::FontChange) {
         fitToCaption();
         updateGeometry();
     }
-    QWidget::changeEvent(event);
+    ClickableControl::changeEvent(event);
 }
 
 } // namespace tutarix

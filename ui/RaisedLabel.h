@@ -39,11 +39,14 @@ public:
     // Top-left corner of the caption in the font colour.
     QPoint textPosition() const;
 
-    QSize sizeHint() const override;
+    // Nothing to throw: it only measures the caption.
+    QSize sizeHint() const noexcept override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Nothing to throw but a failed allocation, which ends the program in Qt's own drawing too.
+    void paintEvent(QPaintEvent* event) noexcept override;
+    // Nothing to throw: it only fits the label to its caption again and leaves the rest to Qt.
+    void changeEvent(QEvent* event) noexcept override;
 
 private:
     QSize textSize() const;

@@ -55,8 +55,9 @@ ReceiptDialogs ReceiptDialogs::standard(QWidget* parent) {
     dialogs.preview = [parent](QPrinter& printer, const Paint& paint) {
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(QStringLiteral("Baskı Önizleme"));
+        // Nothing to throw: the window's paint reports its own errors.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&paint](QPrinter* shown) { paint(*shown); });
+                         [&paint](QPrinter* shown) noexcept { paint(*shown); });
         dialog.exec();
     };
     dialogs.choosePdfPath = [parent] {

@@ -17,7 +17,8 @@ struct ReceiptDialogs {
 
     // Sets the printer up; false when the user cancels.
     std::function<bool(QPrinter&)> choosePrinter;
-    // Shows the pages that `paint` draws on the printer, from which the user may print them.
+    // Shows the pages that `paint` draws on the printer, from which the user may print them;
+    // `paint` runs where Qt calls it, so it must report its own errors.
     std::function<void(QPrinter&, const Paint& paint)> preview;
     // The path to save the PDF under, ending in ".pdf"; empty when the user cancels.
     std::function<QString()> choosePdfPath;

@@ -1,6 +1,5 @@
 #include "ui/ShadowButton.h"
 
-#include "ui/Accessibility.h"
 #include "ui/Colors.h"
 
 #include <QFontMetrics>
@@ -72,7 +71,6 @@ void drawRoundedShape(QPainter& painter, const QRect& box, int diameter, const Q
 
 ShadowButton::ShadowButton(const QString& text, QWidget* parent)
     : QAbstractButton(parent) {
-    installAccessibleInterfaces();
     setFocusPolicy(Qt::NoFocus);
     setText(text);
 }
@@ -84,13 +82,13 @@ QRect ShadowButton::faceRect() const {
     return {Margin, Margin, width() - 2 * Margin - Depth, height() - 2 * Margin - Depth};
 }
 
-QSize ShadowButton::sizeHint() const {
+QSize ShadowButton::sizeHint() const noexcept {
     const QFontMetrics metrics(font());
     const int extra = 2 * Margin + Depth + 2 * CaptionPadding;
     return {metrics.horizontalAdvance(text()) + extra, metrics.height() + extra};
 }
 
-void ShadowButton::paintEvent(QPaintEvent*) {
+void ShadowButton::paintEvent(QPaintEvent*) noexcept {
     const QRect face = faceRect();
     const int diameter = std::min(face.width(), face.height()) / 4;
     const int faceShift = isDown() ? DepthAdjust : 0;
@@ -112,7 +110,7 @@ void ShadowButton::paintEvent(QPaintEvent*) {
 // "On the face" means inside the face's bounding rectangle in the released look: the corners
 // cut by the rounding are too small to matter, and the hit area must not move with the face
 // while the button is held.
-bool ShadowButton::hitButton(const QPoint& position) const {
+bool ShadowButton::hitButton(const QPoint& position) const noexcept {
     return faceRect().contains(position);
 }
 

@@ -16,11 +16,14 @@ public:
     // The face in the released look; also where the mouse works the button.
     QRect faceRect() const;
 
-    QSize sizeHint() const override;
+    // Nothing to throw: it only measures the caption.
+    QSize sizeHint() const noexcept override;
 
 protected:
-    bool hitButton(const QPoint& position) const override;
-    void paintEvent(QPaintEvent* event) override;
+    // Nothing to throw: it only compares coordinates.
+    bool hitButton(const QPoint& position) const noexcept override;
+    // Nothing to throw but a failed allocation, which ends the program in Qt's own drawing too.
+    void paintEvent(QPaintEvent* event) noexcept override;
 };
 
 } // namespace tutarix

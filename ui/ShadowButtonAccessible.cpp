@@ -15,14 +15,14 @@ ShadowButton* ShadowButtonAccessible::button() const {
 }
 
 // The caption is drawn as it is, without mnemonics, so it is the name as it is.
-QString ShadowButtonAccessible::text(QAccessible::Text t) const {
+QString ShadowButtonAccessible::text(QAccessible::Text t) const noexcept {
     const QString text = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && text.isEmpty())
         return button()->text();
     return text;
 }
 
-QAccessible::State ShadowButtonAccessible::state() const {
+QAccessible::State ShadowButtonAccessible::state() const noexcept {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = button()->isDown();
     state.checkable = button()->isCheckable();
@@ -30,7 +30,7 @@ QAccessible::State ShadowButtonAccessible::state() const {
     return state;
 }
 
-QStringList ShadowButtonAccessible::actionNames() const {
+QStringList ShadowButtonAccessible::actionNames() const noexcept {
     if (!mouseCanReach(*button()))
         return {};
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
@@ -39,7 +39,7 @@ QStringList ShadowButtonAccessible::actionNames() const {
 // Pressed once the screen reader has its answer, as Qt's own buttons are: the About window that
 // a press opens runs an event loop of its own, which would hold the answer back until it closed.
 // The mouse must still reach the button then.
-void ShadowButtonAccessible::doAction(const QString& actionName) {
+void ShadowButtonAccessible::doAction(const QString& actionName) noexcept {
     if (!actionNames().contains(actionName))
         return;
     if (actionName != pressAction()) {
@@ -47,7 +47,8 @@ void ShadowButtonAccessible::doAction(const QString& actionName) {
         return;
     }
     ShadowButton* pressed = button();
-    QTimer::singleShot(0, pressed, [pressed] {
+    // Nothing to throw: the click's slots report their own errors.
+    QTimer::singleShot(0, pressed, [pressed]() noexcept {
         if (mouseCanReach(*pressed))
             pressed->click();
     });

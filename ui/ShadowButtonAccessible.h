@@ -12,11 +12,14 @@ class ShadowButtonAccessible : public QAccessibleWidget {
 public:
     explicit ShadowButtonAccessible(ShadowButton* button);
 
-    QString text(QAccessible::Text t) const override;
-    QAccessible::State state() const override;
+    // Nothing below throws but a failed allocation: they only read the button, and a press
+    // clicks it later, when its slots report their own errors.
 
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
+    QString text(QAccessible::Text t) const noexcept override;
+    QAccessible::State state() const noexcept override;
+
+    QStringList actionNames() const noexcept override;
+    void doAction(const QString& actionName) noexcept override;
 
 private:
     ShadowButton* button() const;

@@ -58,7 +58,7 @@ void WordsLabel::copyWords() const {
 }
 
 // The tooltip is set as the mouse comes to rest on the label, and shown as any other.
-bool WordsLabel::event(QEvent* event) {
+bool WordsLabel::event(QEvent* event) noexcept {
     if (event->type() == QEvent::ToolTip) {
         const QString whole = wholeTextWhereCut();
         if (toolTip() != whole)

@@ -31,7 +31,9 @@ public:
     void copyWords() const;
 
 protected:
-    bool event(QEvent* event) override;
+    // Nothing to throw but a failed allocation: it only measures the words for the tooltip and
+    // leaves the rest to the label.
+    bool event(QEvent* event) noexcept override;
 
 private:
     void showCaption() override;

@@ -7,7 +7,7 @@ namespace tutarix {
 WordsLabelAccessible::WordsLabelAccessible(WordsLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-QString WordsLabelAccessible::text(QAccessible::Text t) const {
+QString WordsLabelAccessible::text(QAccessible::Text t) const noexcept {
     const auto* label = static_cast<const WordsLabel*>(widget());
     switch (t) {
     case QAccessible::Name:

@@ -12,7 +12,9 @@ class WordsLabelAccessible : public QAccessibleWidget {
 public:
     explicit WordsLabelAccessible(WordsLabel* label);
 
-    QString text(QAccessible::Text t) const override;
+    // Nothing to throw but a failed allocation: it only reads the label.
+
+    QString text(QAccessible::Text t) const noexcept override;
 };
 
 } // namespace tutarix

@@ -1,0 +1,190 @@
+#include "ui/AboutWindow.h"
+#include "ui/AmountEdit.h"
+#include "ui/AnalogClock.h"
+#include "ui/MainWindow.h"
+#include "ui/RaisedLabel.h"
+#include "ui/ShadowButton.h"
+
+#include "QtTestMain.h"
+#include "ShownWindows.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+using namespace tutarix;
+using namespace std::chrono_literals;
+using test::ShownWindows;
+
+namespace {
+
+const char* const Failure = "a step failed";
+
+// Makes the hook throw the next time it is raised; after that it does what it did before.
+template <typename... Arguments> void throwOnce(std::function<void(Arguments...)>& hook) {
+    hook = [before = hook, armed = true](Arguments... arguments) mutable {
+        if (std::exchange(armed, false))
+            throw std::runtime_error(Failure);
+        if (before)
+            before(arguments...);
+    };
+}
+
+// An About window that fails to open.
+class FailingAboutWindow : public AboutWindow {
+public:
+    using AboutWindow::AboutWindow;
+    int exec() override { throw std::runtime_error(Failure); }
+};
+
+// Where Qt enters our code.
+enum class Entrance { Key, Paste, Release, Focus, FieldMenu, WindowMenu, Click, Timer, Tick };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entrance)
+
+// Whatever fails where Qt entered our code is reported there, in one error box, and the program
+// goes on: a key, a paste, a key's release, a focus change, a menu entry, a click, a press that a
+// timer runs and the clock's tick, each made to throw once.
+class ErrorEdgeTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShownWindows> windows;
+
+    AmountEdit* field(Field which) const { return windows->field(which); }
+    AmountFieldModel& model(Field which) const { return windows->main.calculator().field(which); }
+
+    // Opens the menu of `where` at `at` and chooses `choice` in it.
+    void chooseInMenu(QWidget* where, QPoint at, const QString& choice) {
+        bool chosen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == choice && action->isEnabled()) {
+                    action->trigger();
+                    chosen = true;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, where->mapToGlobal(at));
+        QApplication::sendEvent(where, &event);
+        QVERIFY2(chosen, qPrintable(choice));
+    }
+
+private slots:
+    void init() {
+        windows = std::make_unique<ShownWindows>();
+        QVERIFY(windows->show());
+    }
+
+    void cleanup() { windows.reset(); }
+
+    void oneBoxAndTheProgramGoesOn_data() {
+        QTest::addColumn<Entrance>("entrance");
+        QTest::newRow("key") << Entrance::Key;
+        QTest::newRow("paste") << Entrance::Paste;
+        QTest::newRow("release") << Entrance::Release;
+        QTest::newRow("focus") << Entrance::Focus;
+        QTest::newRow("field menu") << Entrance::FieldMenu;
+        QTest::newRow("window menu") << Entrance::WindowMenu;
+        QTest::newRow("click") << Entrance::Click;
+        QTest::newRow("timer") << Entrance::Timer;
+        QTest::newRow("tick") << Entrance::Tick;
+    }
+
+    void oneBoxAndTheProgramGoesOn() {
+        QFETCH(Entrance, entrance);
+        switch (entrance) {
+        case Entrance::Key:
+            throwOnce(model(Field::TlPrice).onChange);
+            QTest::keyClick(field(Field::TlPrice), Qt::Key_5);
+            break;
+        case Entrance::Paste:
+            throwOnce(model(Field::TlPrice).onChange);
+            windows->paste(QStringLiteral("5"));
+            break;
+        case Entrance::Release:
+            QVERIFY(windows->tabTo(2));
+            throwOnce(model(Field::YtlPrice).onKeyUp);
+            QTest::keyClick(field(Field::YtlPrice), Qt::Key_5);
+            break;
+        case Entrance::Focus:
+            // The key is still down as the focus leaves: its edit ends there.
+            QVERIFY(windows->tabTo(2));
+            throwOnce(model(Field::YtlPrice).onEditEnded);
+            QTest::keyPress(field(Field::YtlPrice), Qt::Key_5);
+            QTest::mouseClick(field(Field::TlPaid), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), field(Field::TlPaid));
+            break;
+        case Entrance::FieldMenu:
+            throwOnce(model(Field::YtlPrice).onEditEnded);
+            QApplication::clipboard()->setText(QStringLiteral("5"));
+            chooseInMenu(field(Field::YtlPrice), {5, 5}, QStringLiteral("Tümünü Seç"));
+            chooseInMenu(field(Field::YtlPrice), {5, 5}, QStringLiteral("Yapıştır"));
+            break;
+        case Entrance::WindowMenu:
+            windows->main.receiptDialogs().choosePrinter = [](QPrinter&) -> bool {
+                throw std::runtime_error(Failure);
+            };
+            chooseInMenu(&windows->main, {5, 300}, QStringLiteral("Makbuzu Yazdır…"));
+            break;
+        case Entrance::Click:
+            throwOnce(windows->main.calculator().words(Row::Balance, Currency::Tl).onSet);
+            QTest::mouseClick(windows->mainChild<RaisedLabel>(QStringLiteral("VrLabel3")),
+                              Qt::LeftButton);
+            break;
+        case Entrance::Timer: {
+            // A screen reader's press runs once it has its answer, on a timer.
+            FailingAboutWindow failingAbout(windows->errors);
+            windows->main.setAboutWindow(&failingAbout);
+            auto* about = windows->mainChild<ShadowButton>(QStringLiteral("VrShadowButton2"));
+            QAccessibleActionInterface* actions =
+                QAccessible::queryAccessibleInterface(about)->actionInterface();
+            QVERIFY(actions);
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(windows->reported.isEmpty());
+            QTRY_COMPARE(windows->reported.size(), 1);
+            windows->main.setAboutWindow(&windows->about);
+            break;
+        }
+        case Entrance::Tick: {
+            auto* clock = windows->aboutChild<AnalogClock>(QStringLiteral("VrAnalogClock1"));
+            clock->setTimeSource([failed = false]() mutable {
+                if (!std::exchange(failed, true))
+                    throw std::runtime_error(Failure);
+                return QTime(10, 20, 30);
+            });
+            clock->setInterval(1ms);
+            // The clock ticks on.
+            QTRY_COMPARE(clock->shownTime(), QTime(10, 20, 30));
+            break;
+        }
+        }
+        QCOMPARE(windows->reported, QStringList{windows->errors.caption() + " | " + Failure + "."});
+
+        // The next key works: typed over the TL price, selected by a click from another field.
+        QVERIFY(windows->show());
+        QTest::mouseClick(field(Field::YtlBalance), Qt::LeftButton);
+        QTest::mouseClick(field(Field::TlPrice), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field(Field::TlPrice));
+        QTest::keyClicks(field(Field::TlPrice), QStringLiteral("2000000"));
+        QCOMPARE(field(Field::TlPrice)->text(), QStringLiteral("2.000.000"));
+        QCOMPARE(field(Field::YtlPrice)->text(), QStringLiteral("2,00"));
+        QCOMPARE(windows->reported.size(), 1);
+    }
+};
+
+TUTARIX_QTEST_MAIN(ErrorEdgeTest)
+#include "ErrorEdgeTest.moc"
