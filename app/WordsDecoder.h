@@ -1,14 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace tutarix {
 
 // Decodes word texts from Windows-1254 to UTF-8 with the word labels' own decoding; each byte is
-// decoded once, up front, so that a line costs a table look-up a byte.
+// decoded once, up front, and every pair of bytes joined from those, so that a line costs a
+// table look-up for every two bytes.
 class WordsDecoder {
 public:
     WordsDecoder();
@@ -16,13 +18,20 @@ public:
     // False where Qt has no Windows-1254 decoder (built without ICU): the labels show nothing.
     bool isValid() const { return m_valid; }
 
-    void appendUtf8(std::string& out, std::string_view words) const;
+    // The room that toUtf8 needs for words of so many bytes.
+    static constexpr std::size_t utf8Room(std::size_t bytes) { return 3 * bytes + 8; }
+
+    // Writes the UTF-8 form of the words at `to`, which has utf8Room(words.size()) bytes of
+    // room; gives the end of what it wrote.
+    char* toUtf8(std::string_view words, char* to) const;
 
 private:
-    // The UTF-8 form of each byte, padded to four bytes, and its size: at most three bytes, as
-    // every character of the code page is in the Basic Multilingual Plane.
-    std::array<std::uint32_t, 256> m_characters{};
-    std::array<unsigned char, 256> m_sizes{};
+    // For each byte its UTF-8 form in the low bytes and its size in the top one: at most three
+    // bytes, as every character of the code page is in the Basic Multilingual Plane.
+    std::array<std::uint64_t, 256> m_characters{};
+    // The same for each pair of bytes, read as a little-endian 16-bit number: both forms one
+    // after the other, and the sum of their sizes.
+    std::unique_ptr<std::uint64_t[]> m_pairs;
     bool m_valid = false;
 };
 

@@ -2,6 +2,12 @@
 
 #include "app/RawIo.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include <fcntl.h>
+
 namespace tutarix {
 
 using rawio::BlockSize;
@@ -11,36 +17,70 @@ WordsTableWriter::WordsTableWriter(Currency entered, const Separators& separator
                                    const WordsDecoder& decoder, int fd)
     : m_entry(entered, separators)
     , m_decoder(decoder)
-    , m_fd(fd) {
+    , m_fd(fd)
     // A line is far below a block: the buffer never grows past its first size.
-    m_buffer.reserve(2 * BlockSize);
+    , m_buffer(std::make_unique_for_overwrite<char[]>(2 * BlockSize))
+    , m_capacity(2 * BlockSize) {
+#ifdef F_SETPIPE_SZ
+    // A pipe of several blocks takes the next block while its reader still reads the ones before,
+    // instead of putting the program to sleep and waking it for every block. Where the output is
+    // no pipe or the pipe may not grow, nothing changes.
+    fcntl(fd, F_SETPIPE_SZ, static_cast<int>(16 * BlockSize));
+#endif
 }
+
+namespace {
+
+char* put(const std::string& text, char* to) {
+    return std::copy(text.begin(), text.end(), to);
+}
+
+} // namespace
 
 void WordsTableWriter::write(std::string_view amount) {
     m_entry.enter(amount);
-    const AmountRow& row = m_entry.row();
-    m_buffer += row.tl.text();
-    m_buffer += '\t';
-    m_buffer += row.ytl.text();
-    m_buffer += '\t';
-    m_decoder.appendUtf8(m_buffer, row.tlWords.caption());
-    m_buffer += '\t';
-    m_decoder.appendUtf8(m_buffer, row.ytlWords.caption());
-    m_buffer += '\n';
-    if (m_buffer.size() >= BlockSize)
-        flush();
+    const std::string& tlWords = m_entry.tlWords();
+    const std::string& ytlWords = m_entry.ytlWords();
+    char* to =
+        room(m_entry.tlText().size() + m_entry.ytlText().size() +
+             WordsDecoder::utf8Room(tlWords.size()) + WordsDecoder::utf8Room(ytlWords.size()) + 4);
+    to = put(m_entry.tlText(), to);
+    *to++ = '\t';
+    to = put(m_entry.ytlText(), to);
+    *to++ = '\t';
+    to = m_decoder.toUtf8(tlWords, to);
+    *to++ = '\t';
+    to = m_decoder.toUtf8(ytlWords, to);
+    *to++ = '\n';
+    wrote(to);
 }
 
 void WordsTableWriter::writeBlank() {
-    m_buffer += '\n';
-    if (m_buffer.size() >= BlockSize)
+    char* to = room(1);
+    *to++ = '\n';
+    wrote(to);
+}
+
+char* WordsTableWriter::room(std::size_t bytes) {
+    if (m_capacity - m_size < bytes) {
+        m_capacity = m_size + bytes;
+        auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
+        std::copy(m_buffer.get(), m_buffer.get() + m_size, larger.get());
+        m_buffer = std::move(larger);
+    }
+    return m_buffer.get() + m_size;
+}
+
+void WordsTableWriter::wrote(const char* end) {
+    m_size = static_cast<std::size_t>(end - m_buffer.get());
+    if (m_size >= BlockSize)
         flush();
 }
 
 bool WordsTableWriter::flush() {
     if (m_error == 0)
-        m_error = writeAll(m_fd, m_buffer);
-    m_buffer.clear();
+        m_error = writeAll(m_fd, std::string_view(m_buffer.get(), m_size));
+    m_size = 0;
     return m_error == 0;
 }
 

@@ -3,6 +3,8 @@
 #include "app/WordsDecoder.h"
 #include "conversion/AmountEntry.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,10 +32,18 @@ public:
     int error() const { return m_error; }
 
 private:
-    AmountEntry m_entry;
+    // Where the next `bytes` bytes go, with room for them.
+    char* room(std::size_t bytes);
+    void wrote(const char* end);
+
+    DirectEntry m_entry;
     const WordsDecoder& m_decoder;
     int m_fd;
-    std::string m_buffer;
+    // The lines not yet sent, the first m_size bytes of the buffer; its pages are touched only
+    // as lines fill them.
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_capacity;
+    std::size_t m_size = 0;
     int m_error = 0;
 };
 

@@ -7,12 +7,18 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tutarix {
 
@@ -25,19 +31,71 @@ constexpr int TwoDecimalsExponentLimit = 14;
 constexpr int FreeDecimalsTotalDigits = 15;
 constexpr int FreeDecimalsMaxPlaces = 14;
 
-// A non-negative decimal number d0.d1d2... x 10^exponent, without trailing zeros; no digits
-// means zero.
+constexpr int MostDigits = SignificantDigits::Count;
+constexpr auto& Powers = WholePowersOfTen;
+
+// 10^0 to 10^27, each exact in the Amount's 64-bit significand (5^27 < 2^64).
+constexpr int ExactPowersOfTen = 28;
+constexpr auto AmountPowersOfTen = [] {
+    std::array<Amount, ExactPowersOfTen> powers{};
+    Amount p = 1;
+    for (Amount& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The number of decimal digits of n >= 1: log10(2) is about 1233 / 4096, which makes an estimate
+// from the number of bits that is exact or one short.
+int digitsOf(std::uint64_t n) {
+    const int estimate = (std::bit_width(n) * 1233) >> 12;
+    return estimate + (n >= Powers[static_cast<std::size_t>(estimate)] ? 1 : 0);
+}
+
+template <std::size_t Power> std::uint64_t quotientByPowerOfTen(std::uint64_t n) {
+    return n / Powers[Power];
+}
+
+// n / 10^k, by the multiplication that a constant divisor compiles to: the divide instruction
+// that a divisor from a table takes costs several times more.
+std::uint64_t dividedByPowerOfTen(std::uint64_t n, int k) {
+    static constexpr auto Quotients = []<std::size_t... Power>(std::index_sequence<Power...>) {
+        return std::array{&quotientByPowerOfTen<Power>...};
+    }
+    (std::make_index_sequence<Powers.size()>{});
+    return Quotients[static_cast<std::size_t>(k)](n);
+}
+
+// A non-negative decimal number of at most 18 significant digits, the whole number `digits`
+// (without trailing zeros, `count` of them) with its first digit at 10^exponent; zero has no
+// digits.
 struct Decimal {
-    std::array<char, SignificantDigits::Count> digits{};
+    std::uint64_t digits = 0;
     int count = 0;
     int exponent = 0;
 
+    // The number whole x 10^power, whole < 10^18.
+    static Decimal of(std::uint64_t whole, int power) {
+        if (whole == 0)
+            return {};
+        const int n = digitsOf(whole);
+        Decimal d{whole, n, n - 1 + power};
+        d.dropTrailingZeros();
+        return d;
+    }
+
     bool isZero() const { return count == 0; }
-    int digit(int i) const { return i >= 0 && i < count ? digits[i] - '0' : 0; }
 
     void dropTrailingZeros() {
-        while (count > 0 && digits[count - 1] == '0')
-            --count;
+        // Halving the steps finds up to 31 zeros in five divisions.
+        for (const int step : {16, 8, 4, 2, 1}) {
+            const std::uint64_t unit = Powers[static_cast<std::size_t>(step)];
+            if (count > step && digits % unit == 0) {
+                digits /= unit;
+                count -= step;
+            }
+        }
     }
 
     // Keeps `keep` significant digits (none when keep <= 0), rounding half away from zero on
@@ -45,23 +103,23 @@ struct Decimal {
     void roundToSignificant(int keep) {
         if (keep >= count)
             return;
-        const bool up = keep >= 0 && digits[keep] >= '5';
-        count = std::max(keep, 0);
-        if (up) {
-            int i = count - 1;
-            for (; i >= 0 && digits[i] == '9'; --i)
-                digits[i] = '0';
-            if (i >= 0) {
-                ++digits[i];
-            } else {
-                digits[0] = '1';
-                count = 1;
-                exponent += 1;
-            }
+        if (keep < 0) {
+            *this = {};
+            return;
         }
-        dropTrailingZeros();
-        if (count == 0)
-            exponent = 0;
+        const std::uint64_t unit = Powers[static_cast<std::size_t>(count - keep)];
+        const std::uint64_t kept = dividedByPowerOfTen(digits, count - keep);
+        digits = kept + (digits - kept * unit >= unit / 2 ? 1 : 0);
+        count = keep;
+        if (digits == Powers[static_cast<std::size_t>(keep)]) {
+            digits = 1;
+            count = 1;
+            exponent += 1;
+        }
+        if (digits == 0)
+            *this = {};
+        else
+            dropTrailingZeros();
     }
 
     // Keeps the digits down to the given decimal place.
@@ -73,81 +131,52 @@ struct Decimal {
 
 // The magnitude taken to 18 significant digits, correctly rounded.
 Decimal toDecimal(Amount magnitude) {
+    const DecimalSignificand s = SignificandOf(magnitude);
+    return Decimal::of(s.significand, s.exponent - (MostDigits - 1));
+}
+
+// What a display form shows: the digits of `d` grouped in thousands with `places` decimals, or
+// in the exponent form; "-" before them where `minus`.
+struct Shown {
     Decimal d;
-    if (magnitude == 0)
-        return d;
-    const SignificantDigits significant(magnitude);
-    d.digits = significant.digits;
-    d.count = SignificantDigits::Count;
-    d.exponent = significant.exponent;
-    d.dropTrailingZeros();
-    return d;
-}
+    bool minus = false;
+    bool exponentForm = false;
+    int places = 0;
+};
 
-void appendGrouped(std::string& out, const Decimal& d, const std::string& thousands) {
-    const int n = d.integerDigits();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += thousands;
-        out += static_cast<char>('0' + (d.exponent < 0 ? 0 : d.digit(i)));
-    }
-}
-
-void appendFraction(std::string& out, const Decimal& d, int places, const std::string& decimal) {
-    if (places <= 0)
-        return;
-    out += decimal;
-    // Fraction place k (from 1) holds significant digit exponent + k.
-    for (int k = 1; k <= places; ++k)
-        out += static_cast<char>('0' + d.digit(d.exponent + k));
-}
-
-std::string exponentForm(Decimal d, bool negative, const Separators& s) {
+Shown exponentForm(Decimal d, bool negative) {
     d.roundToSignificant(ExponentFormDigits);
-    std::string out = negative ? "-" : "";
-    out += d.digits[0];
-    if (d.count > 1) {
-        out += s.decimal;
-        out.append(d.digits.data() + 1, static_cast<std::size_t>(d.count - 1));
-    }
-    out += 'E';
-    out += std::to_string(d.exponent);
-    return out;
+    return {d, negative, true, 0};
 }
 
-std::string fixedForm(const Decimal& d, bool negative, int places, const Separators& s) {
-    std::string out = negative && !d.isZero() ? "-" : "";
-    appendGrouped(out, d, s.thousands);
-    appendFraction(out, d, places, s.decimal);
-    return out;
+Shown fixedForm(const Decimal& d, bool negative, int places) {
+    return {d, negative && !d.isZero(), false, places};
 }
 
 // All the integer digits, and zeros for the decimals that no longer fit 15 digits.
-std::string plainWhole(const Decimal& exact, bool negative, int places, const Separators& s) {
+Shown plainWhole(const Decimal& exact, bool negative, int places) {
     Decimal d = exact;
     d.roundToPlaces(0);
-    return fixedForm(d, negative, places, s);
+    return fixedForm(d, negative, places);
 }
 
-std::string twoDecimals(const Decimal& exact, bool negative, const Separators& s,
-                        Notation notation) {
+Shown twoDecimals(const Decimal& exact, bool negative, Notation notation) {
     const bool plain = notation == Notation::Plain;
     if (exact.exponent >= TwoDecimalsExponentLimit)
-        return plain ? plainWhole(exact, negative, 2, s) : exponentForm(exact, negative, s);
+        return plain ? plainWhole(exact, negative, 2) : exponentForm(exact, negative);
     // Fifteen digits at most come from the amount: with 14 integer digits only one decimal is
     // rounded, and the second place shows 0.
     Decimal d = exact;
     d.roundToPlaces(exact.exponent == OneDecimalIntegerDigits - 1 ? 1 : 2);
     if (!d.isZero() && d.exponent >= TwoDecimalsExponentLimit)
-        return plain ? plainWhole(exact, negative, 2, s) : exponentForm(exact, negative, s);
-    return fixedForm(d, negative, 2, s);
+        return plain ? plainWhole(exact, negative, 2) : exponentForm(exact, negative);
+    return fixedForm(d, negative, 2);
 }
 
-std::string freeDecimals(const Decimal& exact, bool negative, const Separators& s,
-                         Notation notation) {
+Shown freeDecimals(const Decimal& exact, bool negative, Notation notation) {
     if (exact.exponent >= FreeDecimalsExponentLimit) {
-        return notation == Notation::Plain ? plainWhole(exact, negative, 0, s)
-                                           : exponentForm(exact, negative, s);
+        return notation == Notation::Plain ? plainWhole(exact, negative, 0)
+                                           : exponentForm(exact, negative);
     }
     Decimal d = exact;
     d.roundToPlaces(FreeDecimalsMaxPlaces);
@@ -157,7 +186,115 @@ std::string freeDecimals(const Decimal& exact, bool negative, const Separators& 
         d = exact;
         d.roundToPlaces(places);
     }
-    return fixedForm(d, negative, d.fractionDigits(), s);
+    return fixedForm(d, negative, d.fractionDigits());
+}
+
+// A normal amount, told from its bits: a biased exponent neither 0 nor all ones, and the leading
+// bit of the significand set. Quicker than the x87 unit's own classification.
+bool isNormal(Amount x) {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof significand,
+                sizeof signAndExponent);
+    const int exponent = signAndExponent & 0x7fff;
+    return exponent != 0 && exponent != 0x7fff && (significand >> 63) != 0;
+}
+
+void checkFinite(Amount x) {
+    if (isNormal(x))
+        return;
+    if (std::isnan(x))
+        throw ConversionError("Invalid floating point operation");
+    if (std::isinf(x))
+        throw ConversionError("Floating point overflow");
+}
+
+Shown shownForm(const Decimal& exact, bool negative, Decimals decimals, Notation notation) {
+    return decimals == Decimals::Two ? twoDecimals(exact, negative, notation)
+                                     : freeDecimals(exact, negative, notation);
+}
+
+char* put(char* out, const std::string& text) {
+    if (text.size() == 1) {
+        *out = text.front();
+        return out + 1;
+    }
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// The most bytes that writeShown writes for the form.
+std::size_t roomFor(const Shown& shown, const Separators& s) {
+    const Decimal& d = shown.d;
+    const std::size_t digits =
+        static_cast<std::size_t>(shown.exponentForm ? d.count : d.integerDigits() + shown.places);
+    // A sign, and an exponent of five characters at most ("-4951").
+    return digits + digits / 3 * s.thousands.size() + s.decimal.size() + 8;
+}
+
+// Writes the form at `out`, which has roomFor() bytes; gives the end of what it wrote.
+char* writeShown(char* out, const Shown& shown, const Separators& s) {
+    const Decimal& d = shown.d;
+    // The significant digits as characters, and zeros after them.
+    char digits[MostDigits];
+    WriteEighteenDigits(digits, d.digits * Powers[static_cast<std::size_t>(MostDigits - d.count)]);
+    const auto digit = [&digits](int i) {
+        return i >= 0 && i < MostDigits ? digits[i] : '0';
+    };
+    if (shown.minus)
+        *out++ = '-';
+    if (shown.exponentForm) {
+        *out++ = digits[0];
+        if (d.count > 1) {
+            out = put(out, s.decimal);
+            out = std::copy(digits + 1, digits + d.count, out);
+        }
+        *out++ = 'E';
+        // Five characters at most, and room for them.
+        return std::to_chars(out, out + 8, d.exponent).ptr;
+    }
+    const int n = d.integerDigits();
+    // The first group holds one to three digits, every other one three.
+    int groupEnd = n % 3 == 0 ? 3 : n % 3;
+    for (int i = 0; i < n; ++i) {
+        if (i == groupEnd) {
+            out = put(out, s.thousands);
+            groupEnd += 3;
+        }
+        *out++ = d.exponent < 0 ? '0' : digit(i);
+    }
+    if (shown.places > 0) {
+        out = put(out, s.decimal);
+        // Fraction place k (from 1) holds significant digit exponent + k.
+        for (int k = 1; k <= shown.places; ++k)
+            *out++ = digit(d.exponent + k);
+    }
+    return out;
+}
+
+// Writes the form over `text`: on the stack first where it fits, so that the text is written
+// once, in a string that needs no room of its own for a short form.
+void assignShown(std::string& text, const Shown& shown, const Separators& s) {
+    constexpr std::size_t StackRoom = 96;
+    const std::size_t room = roomFor(shown, s);
+    if (room <= StackRoom) {
+        char buffer[StackRoom];
+        text.assign(buffer, writeShown(buffer, shown, s));
+    } else {
+        text.resize(room);
+        text.resize(static_cast<std::size_t>(writeShown(text.data(), shown, s) - text.data()));
+    }
+}
+
+// The amount nearest to whole x 10^power: with both exact, one multiplication or division
+// rounds correctly, as strtold does. False where the power of ten is not exact.
+bool nearestAmount(std::uint64_t whole, int power, bool negative, Amount& amount) {
+    if (power <= -ExactPowersOfTen || power >= ExactPowersOfTen)
+        return false;
+    const Amount magnitude = power >= 0 ? static_cast<Amount>(whole) * AmountPowersOfTen[power]
+                                        : static_cast<Amount>(whole) / AmountPowersOfTen[-power];
+    amount = negative ? -magnitude : magnitude;
+    return true;
 }
 
 [[noreturn]] void throwNotANumber(std::string_view text) {
@@ -173,14 +310,47 @@ Amount readCForm(const char* cText) {
 } // namespace
 
 std::string FormatAmount(Amount x, Decimals decimals, const Separators& s, Notation notation) {
-    if (std::isnan(x))
-        throw ConversionError("Invalid floating point operation");
-    if (std::isinf(x))
-        throw ConversionError("Floating point overflow");
-    const Decimal exact = toDecimal(std::fabs(x));
-    const bool negative = x < 0;
-    return decimals == Decimals::Two ? twoDecimals(exact, negative, s, notation)
-                                     : freeDecimals(exact, negative, s, notation);
+    checkFinite(x);
+    std::string text;
+    assignShown(text, shownForm(toDecimal(x), x < 0, decimals, notation), s);
+    return text;
+}
+
+DecimalAmount WriteAmount(std::string& text, const DecimalAmount& x, int scale, Decimals decimals,
+                          const Separators& s) {
+    if (scale <= -ExactPowersOfTen || scale >= ExactPowersOfTen)
+        throw std::out_of_range("a scale of the amount beyond 10^27");
+    // The amount lies within 2^-64 of its number, relatively, and the rounding of the product
+    // adds as much: far below half a unit of an 18th digit (5 x 10^-19 at the least), so the
+    // 18 digits correctly rounded are the number's own. The bounds relative to the value hold
+    // for normal amounts, which a number well inside their range has; the product then needs no
+    // computing.
+    constexpr int NormalDecimalExponent = 4900;
+    Decimal exact;
+    bool numbered = false;
+    if (x.hasNumber) {
+        exact = Decimal::of(x.whole, x.power + scale);
+        numbered =
+            exact.isZero() || (isNormal(x.amount) && exact.exponent > -NormalDecimalExponent &&
+                               exact.exponent < NormalDecimalExponent);
+    }
+    if (!numbered) {
+        const Amount amount = scale == 0  ? x.amount
+                              : scale > 0 ? x.amount * AmountPowersOfTen[scale]
+                                          : x.amount / AmountPowersOfTen[-scale];
+        checkFinite(amount);
+        exact = toDecimal(amount);
+    }
+    const Shown shown = shownForm(exact, x.amount < 0, decimals, Notation::Display);
+    assignShown(text, shown, s);
+
+    const Decimal& d = shown.d;
+    DecimalAmount written{0, true, d.digits, d.exponent - (d.count - 1)};
+    if (d.isZero())
+        written.power = 0;
+    else if (!nearestAmount(written.whole, written.power, shown.minus, written.amount))
+        written.amount = ReadAmount(text, s);
+    return written;
 }
 
 namespace {
@@ -297,14 +467,79 @@ ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
 // The largest amount is about 1.19E4932.
 constexpr long LargestMagnitude = std::numeric_limits<Amount>::max_exponent10;
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A separator that the quick reading takes: one byte that is neither a digit, a sign nor an E.
+bool isPlainSeparator(char c) {
+    return !isDigit(c) && c != '-' && c != '+' && c != 'e' && c != 'E';
+}
+
+// The reading of what nearly every text is, [-+]digits[,digits] with at most 19 significant
+// digits and 27 decimals, without strtold: the digits make a whole number D below 2^64, exact,
+// and D / 10^decimals, both exact, is one correctly rounded division, as strtold rounds. False
+// for any other text, which the full reading takes. Separators of one byte only: skipping a
+// thousands separator where it stands then drops the same bytes that ParsedAmount drops first.
+bool readQuickly(std::string_view text, const Separators& s, DecimalAmount& read) {
+    if (s.decimal.size() != 1 || s.thousands.size() > 1 || !isPlainSeparator(s.decimal[0]) ||
+        (!s.thousands.empty() && !isPlainSeparator(s.thousands[0])))
+        return false;
+    const char decimal = s.decimal[0];
+    // No byte of a text is a separator of none.
+    const int thousands = s.thousands.empty() ? -1 : static_cast<unsigned char>(s.thousands[0]);
+    std::uint64_t whole = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool digits = false;
+    bool fraction = false;
+    bool negative = false;
+    bool first = true;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) == thousands)
+            continue;
+        if (isDigit(c)) {
+            digits = true;
+            decimals += fraction ? 1 : 0;
+            if (whole != 0 || c != '0') {
+                if (++significant > MostDigits + 1)
+                    return false;
+                whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            }
+        } else if (first && (c == '-' || c == '+')) {
+            negative = c == '-';
+        } else if (c == decimal && !fraction) {
+            fraction = true;
+        } else {
+            return false;
+        }
+        first = false;
+    }
+    if (!digits || !nearestAmount(whole, -decimals, negative, read.amount))
+        return false;
+    // A number of 19 digits is read as well, but its amount's 18 digits are not its own.
+    read.hasNumber = significant <= MostDigits;
+    read.whole = whole;
+    read.power = -decimals;
+    return true;
+}
+
 } // namespace
 
-Amount ReadAmount(std::string_view text, const Separators& s) {
+DecimalAmount ReadDecimalAmount(std::string_view text, const Separators& s) {
+    if (DecimalAmount read; readQuickly(text, s, read))
+        return read;
     const ParsedAmount parsed(text, s);
-    return parsed.value();
+    return {parsed.value()};
+}
+
+Amount ReadAmount(std::string_view text, const Separators& s) {
+    return ReadDecimalAmount(text, s).amount;
 }
 
 bool IsReadable(std::string_view text, const Separators& s) {
+    if (DecimalAmount read; readQuickly(text, s, read))
+        return true;
     try {
         const ParsedAmount parsed(text, s);
         // Only an amount near the largest needs reading to tell whether it overflows.

@@ -16,9 +16,11 @@ public:
 
     std::size_t size() const { return m_separator.size(); }
 
-    // Whether the separator starts at `at` (at most the text's size).
+    // Whether the separator starts at `at` (at most the text's size). The first byte nearly
+    // always tells, without a comparison of the rest.
     bool startsAt(std::string_view text, std::size_t at) const {
-        return !m_separator.empty() && text.substr(at).starts_with(m_separator);
+        return !m_separator.empty() && at < text.size() && text[at] == m_separator.front() &&
+               (m_separator.size() == 1 || text.substr(at).starts_with(m_separator));
     }
 
     // Whether the separator ends right before `at`.

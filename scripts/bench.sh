@@ -125,8 +125,8 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
         printf "\n%-32s %13s %13s %13s  %-14s\n", "Tutarix against", "Tutarix", "yardstick", "ratio", "target"
         row("TL speller / ICU spell-out", "BM_TlAmountToWords", "BM_IcuSpelloutTl", "ns", 1, 10, "min")
         row("YTL speller / ICU spell-out", "BM_YtlAmountToWords", "BM_IcuSpelloutYtl", "ns", 1, 10, "min")
-        row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 2, "max")
-        row("ReadAmount / strtold", "BM_ReadAmount", "BM_Strtold", "ns", 1, 2, "max")
+        row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 1, "max")
+        row("ReadAmount / strtold", "BM_ReadAmount", "BM_Strtold", "ns", 1, 1, "max")
         row("Keystroke: MainWindow / QLineEdit", "BM_MainWindowKeystroke", "BM_QLineEditKeystroke", "us", 1000, 5, "max")
         limit("Paste 10,000 digits: MainWindow", "BM_MainWindowPaste/10000", "ms", 1e6, 100)
         limit("Paste 40,000 digits: MainWindow", "BM_MainWindowPaste/40000", "ms", 1e6, 100)
@@ -134,8 +134,8 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
         limit("Paste 10,000 digits: Calculator", "BM_CalculatorPaste/10000", "ms", 1e6, 100)
         limit("Paste 40,000 digits: Calculator", "BM_CalculatorPaste/40000", "ms", 1e6, 100)
         limit("Paste 100,000 digits: Calculator", "BM_CalculatorPaste/100000", "ms", 1e6, 100)
-        least("Words command: amounts/s", "WordsCommandPerSecond", "k/s", 1000, 500)
-        row("Words command / bare core loop", "WordsCommandNs", "CoreLoopNs", "ns", 1, 2, "max")
+        least("Words command: amounts/s", "WordsCommandPerSecond", "k/s", 1000, 1200)
+        row("Words command / bare core loop", "WordsCommandNs", "CoreLoopNs", "ns", 1, 1.2, "max")
         row("Start-up / bare window", "TutarixStartupMs", "BareWindowStartupMs", "ms", 1, 1.3, "max")
         row("Peak memory / bare window", "TutarixPeakMiB", "BareWindowPeakMiB", "MiB", 1, 1.3, "max")
         printf "\nTimes: CPU time, the least of %d interleaved repetitions; a keystroke on the offscreen\n", repetitions

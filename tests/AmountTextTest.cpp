@@ -1,10 +1,16 @@
 #include "core/AmountText.h"
 #include "core/ConversionError.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <locale.h>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -164,6 +170,186 @@ TEST(ReadAmount, FailsWithTheTextLessItsThousandsSeparators) {
     }
     EXPECT_THROW(ReadAmount("1" + std::string(10000, '0'), Turkish), ConversionError);
     EXPECT_EQ(ReadAmount("0," + std::string(10000, '0') + "1", Turkish), 0);
+}
+
+// The same bits: -0 and 0 differ.
+bool sameAmount(Amount a, Amount b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+// What glibc's strtold reads from the text with "," for the decimal point, in the C locale.
+Amount strtoldOf(std::string text) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    for (char& ch : text)
+        ch = ch == ',' ? '.' : ch;
+    return strtold_l(text.c_str(), nullptr, c);
+}
+
+// The commonest texts, digits with a decimal separator, are read without strtold; what they read
+// as is strtold's amount to the bit, round every limit of that quicker reading.
+TEST(ReadAmount, ReadsWhatStrtoldReads) {
+    std::vector<std::string> texts = {
+        "-0",
+        "-0,00",
+        "0,0",
+        "-,5",
+        "+,5",
+        "0,01",
+        "0,1",
+        "2,675",
+        "1,005",
+        "9223372036854775808",
+        "18446744073709551615",
+        "18446744073709551616",
+        "9999999999999999999",
+        "99999999999999999999",
+        "1999999999999999999,9",
+        "0,000000000000000000000000001",
+        "0,0000000000000000000000000001",
+        "1,000000000000000000000000001",
+        "1,0000000000000000000000000001",
+        "123456789,0123456789",
+        "000000000000000000000000000012345",
+    };
+    std::mt19937_64 random(2005);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = random() >> (random() % 64);
+        std::string text = (i % 3 == 0 ? "-" : "") + std::to_string(bits);
+        const std::size_t decimals = random() % 30;
+        if (decimals > 0 && decimals < 25) {
+            text.insert(text.size() - std::min(decimals, text.size() - (text[0] == '-')), ",");
+        } else if (decimals >= 25) {
+            text = "0," + std::string(random() % 20, '0') + text.substr(text[0] == '-');
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const Amount expected = strtoldOf(text);
+        ASSERT_TRUE(sameAmount(ReadAmount(text, Turkish), expected)) << text;
+        ASSERT_TRUE(sameAmount(ReadAmount(inEnglish(text), English), expected)) << text;
+        ASSERT_TRUE(IsReadable(text, Turkish)) << text;
+    }
+    // Thousands separators, where they stand and anywhere else, are dropped before reading.
+    EXPECT_TRUE(sameAmount(ReadAmount("1.234.567,25", Turkish), strtoldOf("1234567,25")));
+    EXPECT_TRUE(sameAmount(ReadAmount(".-1.2,3.4", Turkish), strtoldOf("-12,34")));
+    EXPECT_TRUE(sameAmount(ReadAmount("-0", Turkish), -0.0L));
+    EXPECT_TRUE(sameAmount(ReadAmount("-", Turkish), 0.0L));
+}
+
+// The number read goes with the amount where it has at most 18 significant digits.
+TEST(ReadDecimalAmount, KeepsTheNumberOfEighteenDigitsAtMost) {
+    const DecimalAmount grouped = ReadDecimalAmount("-1.500.000,250", Turkish);
+    EXPECT_TRUE(sameAmount(grouped.amount, -1500000.25L));
+    EXPECT_TRUE(grouped.hasNumber);
+    EXPECT_EQ(grouped.whole, 1500000250U);
+    EXPECT_EQ(grouped.power, -3);
+    const DecimalAmount eighteen = ReadDecimalAmount("0,000999999999999999999", Turkish);
+    EXPECT_TRUE(eighteen.hasNumber);
+    EXPECT_EQ(eighteen.whole, 999999999999999999U);
+    EXPECT_EQ(eighteen.power, -21);
+    const DecimalAmount nineteen = ReadDecimalAmount("9999999999999999999", Turkish);
+    EXPECT_TRUE(sameAmount(nineteen.amount, 9999999999999999999.0L));
+    EXPECT_FALSE(nineteen.hasNumber);
+    const DecimalAmount exponent = ReadDecimalAmount("1E2", Turkish);
+    EXPECT_TRUE(sameAmount(exponent.amount, 100));
+    EXPECT_FALSE(exponent.hasNumber);
+    EXPECT_FALSE(ReadDecimalAmount("1\xE2\x80\x99"
+                                   "000.5",
+                                   {".", "\xE2\x80\x99"})
+                     .hasNumber);
+}
+
+// WriteAmount writes what FormatAmount writes of the amount times a power of ten, and gives what
+// ReadAmount reads from it, to the bit, for amounts of every size, read or not, both kinds of
+// field and separators of one and several bytes.
+TEST(WriteAmount, WritesTheDisplayFormAndGivesItsReading) {
+    const Separators arabic{"\xD9\xAB", "\xD9\xAC"};
+    const Separators plain{".", ""};
+    std::vector<Amount> amounts = {0,
+                                   -0.0L,
+                                   0.005L,
+                                   -0.005L,
+                                   0.0049999L,
+                                   1.005L,
+                                   2.675L,
+                                   999.995L,
+                                   1.0L / 3,
+                                   99999999999999.94L,
+                                   99999999999999.96L,
+                                   123456789012345.67L,
+                                   999999999999999999.0L,
+                                   1e18L,
+                                   1e27L,
+                                   1e28L,
+                                   1.234567890123456789e25L,
+                                   0x1p63L,
+                                   0x1p64L,
+                                   1e-20L,
+                                   1e-30L,
+                                   std::numeric_limits<Amount>::max(),
+                                   std::numeric_limits<Amount>::min(),
+                                   std::numeric_limits<Amount>::denorm_min()};
+    std::mt19937_64 random(1);
+    std::uniform_int_distribution<int> exponent(-35, 35);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    for (int i = 0; i < 1000; ++i) {
+        amounts.push_back(static_cast<Amount>(mantissa(random)) *
+                          std::pow(10.0L, static_cast<Amount>(exponent(random))));
+        amounts.push_back(static_cast<Amount>(random() % 100000000000000000ULL) / 100);
+        amounts.push_back(static_cast<Amount>(random() % 10000000000000ULL) / 100 * TlPerYtl);
+    }
+    // The number with no trailing zeros in its whole number.
+    const auto normalized = [](DecimalAmount x) {
+        while (x.whole != 0 && x.whole % 10 == 0) {
+            x.whole /= 10;
+            ++x.power;
+        }
+        return std::pair(x.whole, x.whole == 0 ? 0 : x.power);
+    };
+    std::string text = "left over";
+    const auto expectWritten = [&](const DecimalAmount& x, int scale, Decimals decimals,
+                                   const Separators& s) {
+        const Amount amount = scale == 6    ? x.amount * TlPerYtl
+                              : scale == -6 ? x.amount / TlPerYtl
+                                            : x.amount;
+        if (!std::isfinite(amount)) {
+            ASSERT_THROW(WriteAmount(text, x, scale, decimals, s), ConversionError);
+            return;
+        }
+        const DecimalAmount written = WriteAmount(text, x, scale, decimals, s);
+        ASSERT_EQ(text, FormatAmount(amount, decimals, s)) << static_cast<double>(x.amount);
+        ASSERT_TRUE(sameAmount(written.amount, ReadAmount(text, s))) << text;
+        ASSERT_TRUE(written.hasNumber) << text;
+        // The number shown is the one read from the text, where the reading keeps it.
+        const DecimalAmount read = ReadDecimalAmount(text, s);
+        if (read.hasNumber)
+            ASSERT_EQ(normalized(written), normalized(read)) << text;
+    };
+    for (const Amount x : amounts) {
+        for (const Amount amount : {x, -x}) {
+            for (const Separators* s : {&Turkish, &English, &arabic, &plain}) {
+                for (const Decimals decimals : {Decimals::Two, Decimals::AsNeeded}) {
+                    // Without a number, with the number of its display form as read, and
+                    // converted between TL and YTL.
+                    const std::string shown = FormatAmount(amount, decimals, *s);
+                    const DecimalAmount read = ReadDecimalAmount(shown, *s);
+                    for (const int scale : {0, 6, -6}) {
+                        expectWritten({amount}, scale, decimals, *s);
+                        expectWritten(read, scale, decimals, *s);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THROW(
+        WriteAmount(text, {std::numeric_limits<Amount>::infinity()}, 0, Decimals::Two, Turkish),
+        ConversionError);
+    EXPECT_THROW(WriteAmount(text, {std::numeric_limits<Amount>::quiet_NaN()}, 0,
+                             Decimals::AsNeeded, Turkish),
+                 ConversionError);
+    EXPECT_THROW(
+        WriteAmount(text, ReadDecimalAmount("1,1E4932", Turkish), 6, Decimals::AsNeeded, Turkish),
+        ConversionError);
 }
 
 TEST(ReadAmount, ReadsEnglishSeparators) {
