@@ -28,8 +28,10 @@ namespace {
 
 using namespace tutarix;
 
-// The digits of the largest amount, the decimal separator and two decimals.
-constexpr std::size_t PastedText = 4933 + 3;
+// The digits of the largest amount.
+constexpr std::size_t LargestDigits = 4933;
+// Typed, they keep the decimal separator and two decimals.
+constexpr std::size_t TypedText = LargestDigits + 3;
 
 void BM_MainWindowPaste(benchmark::State& state) {
     int reports = 0;
@@ -52,7 +54,8 @@ void BM_MainWindowPaste(benchmark::State& state) {
         QTest::keySequence(ytlPrice, QKeySequence::Paste);
         QCoreApplication::sendPostedEvents();
     }
-    if (static_cast<std::size_t>(ytlPrice->text().size()) != PastedText ||
+    // A paste that cannot be converted keeps its digits as they came, with no decimals added.
+    if (static_cast<std::size_t>(ytlPrice->text().size()) != LargestDigits ||
         reports != 2 * static_cast<int>(state.iterations()))
         state.SkipWithError("the paste did not fill the field and overflow at both releases");
 }
@@ -83,7 +86,7 @@ void BM_CalculatorPaste(benchmark::State& state) {
         release();
         release();
     }
-    if (ytlPrice.text().size() != PastedText || reports != 2 * static_cast<int>(state.iterations()))
+    if (ytlPrice.text().size() != TypedText || reports != 2 * static_cast<int>(state.iterations()))
         state.SkipWithError("the paste did not fill the field and overflow at both releases");
 }
 TUTARIX_BENCHMARK(BM_CalculatorPaste)->Arg(10000)->Arg(40000)->Arg(100000);
