@@ -4,7 +4,7 @@
 #include "app/StandardStreams.h"
 #include "app/WordsCommand.h"
 #include "app/WordsDecoder.h"
-#include "ui/LocaleSeparators.h"
+#include "ui/support/LocaleSeparators.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,28 +20,28 @@ namespace tutarix {
 
 namespace {
 
-int usageError(const QString& message) {
+int UsageError(const QString& message) {
     std::fprintf(stderr, "tutarix: %s\nTry 'tutarix --help' for more information.\n",
                  qPrintable(message));
     return WordsCommand::Trouble;
 }
 
 // The help or the version on standard output; a write that fails is an output error like any.
-int show(const StandardStreams& streams, const QString& text) {
+int Show(const StandardStreams& streams, const QString& text) {
     if (streams.outputClosed()) {
         std::fputs("tutarix: cannot write the output: standard output is closed\n", stderr);
         return WordsCommand::Trouble;
     }
-    const int error = rawio::writeAll(StandardStreams::Output, text.toStdString());
+    const int error = rawio::WriteAll(StandardStreams::Output, text.toStdString());
     if (error == 0)
         return WordsCommand::Converted;
     if (error != EPIPE)
         std::fprintf(stderr, "tutarix: cannot write the output: %s\n",
-                     rawio::errorText(error).c_str());
+                     rawio::ErrorText(error).c_str());
     return WordsCommand::Trouble;
 }
 
-int convertWords(const StandardStreams& streams, const QCommandLineParser& parser, bool ytl,
+int ConvertWords(const StandardStreams& streams, const QCommandLineParser& parser, bool ytl,
                  bool cLocale) {
     if (streams.outputClosed()) {
         std::fputs("tutarix: cannot write the output: standard output is closed\n", stderr);
@@ -121,23 +121,23 @@ int RunCommandLine(int& argc, char** argv) {
         QStringLiteral("[amounts...]"));
 
     if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
+        return UsageError(parser.errorText());
     if (parser.isSet(help))
-        return show(streams, parser.helpText());
+        return Show(streams, parser.helpText());
     if (parser.isSet(version))
-        return show(streams, QStringLiteral("tutarix %1\n").arg(QStringLiteral(TUTARIX_VERSION)));
+        return Show(streams, QStringLiteral("tutarix %1\n").arg(QStringLiteral(TUTARIX_VERSION)));
     if (!parser.isSet(words)) {
         for (const QCommandLineOption& only : {tl, ytl, cLocale}) {
             if (parser.isSet(only))
-                return usageError(QStringLiteral("--%1 goes with --words").arg(only.names()[0]));
+                return UsageError(QStringLiteral("--%1 goes with --words").arg(only.names()[0]));
         }
-        return usageError(QStringLiteral("amounts are converted with --words"));
+        return UsageError(QStringLiteral("amounts are converted with --words"));
     }
     if (parser.isSet(tl) && parser.isSet(ytl))
-        return usageError(QStringLiteral("--tl and --ytl exclude each other"));
+        return UsageError(QStringLiteral("--tl and --ytl exclude each other"));
 
     try {
-        return convertWords(streams, parser, parser.isSet(ytl), parser.isSet(cLocale));
+        return ConvertWords(streams, parser, parser.isSet(ytl), parser.isSet(cLocale));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tutarix: %s\n", e.what());
         return WordsCommand::Trouble;

@@ -8,7 +8,7 @@
 namespace tutarix {
 
 using rawio::BlockSize;
-using rawio::readSome;
+using rawio::ReadSome;
 
 LineReader::LineReader(int fd)
     : m_fd(fd)
@@ -47,7 +47,7 @@ bool LineReader::fill() {
         beforeRead();
     long got = 0;
     do {
-        got = readSome(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
+        got = ReadSome(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
         m_error = got < 0 ? errno : 0;

@@ -8,7 +8,7 @@ namespace {
 
 // The size of the UTF-8 character at the start of the text, or 0 where its bytes are not one:
 // a bad lead byte, a missing continuation, an overlong form, a surrogate, beyond U+10FFFF.
-std::size_t utf8Size(std::string_view text, char32_t& character) {
+std::size_t Utf8Size(std::string_view text, char32_t& character) {
     const auto byte = [&](std::size_t i) {
         return static_cast<unsigned char>(text[i]);
     };
@@ -47,7 +47,7 @@ std::size_t utf8Size(std::string_view text, char32_t& character) {
     return size;
 }
 
-void appendEscaped(std::string& out, unsigned char byte) {
+void AppendEscaped(std::string& out, unsigned char byte) {
     constexpr char Hex[] = "0123456789abcdef";
     switch (byte) {
     case '\0':
@@ -80,15 +80,15 @@ std::string QuotedInput(std::string_view text) {
             break;
         }
         char32_t character = 0;
-        const std::size_t size = utf8Size(text, character);
+        const std::size_t size = Utf8Size(text, character);
         if (size == 0) {
-            appendEscaped(out, static_cast<unsigned char>(text.front()));
+            AppendEscaped(out, static_cast<unsigned char>(text.front()));
             text.remove_prefix(1);
         } else {
             // The C0 and C1 controls and DEL: a terminal acts on them instead of showing them.
             if (character < 0x20 || (character >= 0x7f && character <= 0x9f)) {
                 for (std::size_t i = 0; i < size; ++i)
-                    appendEscaped(out, static_cast<unsigned char>(text[i]));
+                    AppendEscaped(out, static_cast<unsigned char>(text[i]));
             } else if (character == '\\') {
                 out += "\\\\";
             } else {

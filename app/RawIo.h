@@ -19,7 +19,7 @@ namespace tutarix::rawio {
 
 inline constexpr std::size_t BlockSize = 1 << 16;
 
-inline long readSome(int fd, char* to, std::size_t size) {
+inline long ReadSome(int fd, char* to, std::size_t size) {
 #ifdef _WIN32
     return _read(fd, to, static_cast<unsigned>(size));
 #else
@@ -27,7 +27,7 @@ inline long readSome(int fd, char* to, std::size_t size) {
 #endif
 }
 
-inline long writeSome(int fd, const char* from, std::size_t size) {
+inline long WriteSome(int fd, const char* from, std::size_t size) {
 #ifdef _WIN32
     return _write(fd, from, static_cast<unsigned>(size));
 #else
@@ -37,10 +37,10 @@ inline long writeSome(int fd, const char* from, std::size_t size) {
 
 // Writes all of the data, again after an interrupted or partial write; gives 0, or the error
 // number of the write that failed.
-inline int writeAll(int fd, std::string_view data) {
+inline int WriteAll(int fd, std::string_view data) {
     std::size_t sent = 0;
     while (sent < data.size()) {
-        const long n = writeSome(fd, data.data() + sent, data.size() - sent);
+        const long n = WriteSome(fd, data.data() + sent, data.size() - sent);
         if (n > 0)
             sent += static_cast<std::size_t>(n);
         else if (n == 0)
@@ -53,7 +53,7 @@ inline int writeAll(int fd, std::string_view data) {
 
 // The system's text for an error number, in English as every message of the command line is,
 // whatever the user's locale.
-inline std::string errorText(int error) {
+inline std::string ErrorText(int error) {
 #ifdef _WIN32
     return std::strerror(error);
 #else

@@ -11,7 +11,7 @@ namespace tutarix {
 namespace {
 
 // Whether the descriptor was closed; if so it is now open on the null device.
-bool holdIfClosed(int fd) {
+bool HoldIfClosed(int fd) {
 #ifdef _WIN32
     (void)fd;
     return false;
@@ -32,9 +32,9 @@ bool holdIfClosed(int fd) {
 
 StandardStreams StandardStreams::hold() {
     StandardStreams streams;
-    streams.m_inputClosed = holdIfClosed(Input);
-    streams.m_outputClosed = holdIfClosed(Output);
-    holdIfClosed(2);
+    streams.m_inputClosed = HoldIfClosed(Input);
+    streams.m_outputClosed = HoldIfClosed(Output);
+    HoldIfClosed(2);
     return streams;
 }
 

@@ -18,7 +18,7 @@ namespace {
 // and spreadsheets write first, blanks and tabs.
 constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
-std::string_view trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(" \t");
     if (begin == std::string_view::npos)
         return {};
@@ -59,14 +59,14 @@ int WordsCommand::convertInput(int inFd) {
     if (reader.error() != 0) {
         m_writer.flush();
         std::fprintf(stderr, "tutarix: cannot read the input: %s\n",
-                     rawio::errorText(reader.error()).c_str());
+                     rawio::ErrorText(reader.error()).c_str());
         return Trouble;
     }
     return finish();
 }
 
 void WordsCommand::convert(std::string_view amount, const char* where, std::size_t number) {
-    amount = trimmed(amount);
+    amount = Trimmed(amount);
     // A blank line holds no amount: it stays a blank line, keeping groups of amounts apart.
     if (amount.empty()) {
         m_writer.writeBlank();
@@ -119,7 +119,7 @@ int WordsCommand::finish() {
         if (m_writer.error() == EPIPE)
             return Trouble;
         std::fprintf(stderr, "tutarix: cannot write the output: %s\n",
-                     rawio::errorText(m_writer.error()).c_str());
+                     rawio::ErrorText(m_writer.error()).c_str());
         return Trouble;
     }
     return m_someFailed ? SomeFailed : Converted;

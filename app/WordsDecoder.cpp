@@ -1,6 +1,6 @@
 #include "app/WordsDecoder.h"
 
-#include "ui/Windows1254.h"
+#include "ui/support/Windows1254.h"
 
 #include <array>
 #include <bit>
@@ -14,7 +14,7 @@ WordsDecoder::WordsDecoder() {
     // One byte a character, no state between them: a byte decodes alone as within a text.
     for (std::size_t b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
-        const QByteArray utf8 = fromWindows1254(std::string_view(&byte, 1)).toUtf8();
+        const QByteArray utf8 = FromWindows1254(std::string_view(&byte, 1)).toUtf8();
         if (utf8.isEmpty() || utf8.size() > 3)
             return;
         std::uint64_t character = std::uint64_t(utf8.size()) << 56;

@@ -11,7 +11,7 @@
 namespace tutarix {
 
 using rawio::BlockSize;
-using rawio::writeAll;
+using rawio::WriteAll;
 
 WordsTableWriter::WordsTableWriter(Currency entered, const Separators& separators,
                                    const WordsDecoder& decoder, int fd)
@@ -31,7 +31,7 @@ WordsTableWriter::WordsTableWriter(Currency entered, const Separators& separator
 
 namespace {
 
-char* put(const std::string& text, char* to) {
+char* Put(const std::string& text, char* to) {
     return std::copy(text.begin(), text.end(), to);
 }
 
@@ -44,9 +44,9 @@ void WordsTableWriter::write(std::string_view amount) {
     char* to =
         room(m_entry.tlText().size() + m_entry.ytlText().size() +
              WordsDecoder::utf8Room(tlWords.size()) + WordsDecoder::utf8Room(ytlWords.size()) + 4);
-    to = put(m_entry.tlText(), to);
+    to = Put(m_entry.tlText(), to);
     *to++ = '\t';
-    to = put(m_entry.ytlText(), to);
+    to = Put(m_entry.ytlText(), to);
     *to++ = '\t';
     to = m_decoder.toUtf8(tlWords, to);
     *to++ = '\t';
@@ -79,7 +79,7 @@ void WordsTableWriter::wrote(const char* end) {
 
 bool WordsTableWriter::flush() {
     if (m_error == 0)
-        m_error = writeAll(m_fd, std::string_view(m_buffer.get(), m_size));
+        m_error = WriteAll(m_fd, std::string_view(m_buffer.get(), m_size));
     m_size = 0;
     return m_error == 0;
 }

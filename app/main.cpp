@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
-#include "ui/AboutWindow.h"
-#include "ui/Accessibility.h"
-#include "ui/AppFonts.h"
-#include "ui/ErrorReporter.h"
-#include "ui/LocaleSeparators.h"
-#include "ui/MainWindow.h"
-#include "ui/Maker.h"
-#include "ui/QtTranslation.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/controls/AppFonts.h"
+#include "ui/support/ErrorReporter.h"
+#include "ui/support/LocaleSeparators.h"
+#include "ui/support/QtTranslation.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/Maker.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,14 +23,14 @@ int main(int argc, char** argv) {
     // Ties the windows to the installed desktop entry, whose icon the desktop then shows.
     QApplication::setDesktopFileName(QString::fromLatin1(maker::ApplicationId));
     AppFonts::registerBundledFaces();
-    installQtTranslation(application, QLocale::system());
+    InstallQtTranslation(application, QLocale::system());
     // Before any window, so that a screen reader meets every control as it is meant to be read.
-    installAccessibleInterfaces();
+    InstallAccessibleInterfaces();
 
     // The user's separators, read once: amounts keep this form for the life of the program.
     const Separators separators = LocaleSeparators(QLocale::system());
 
-    ErrorReporter errors(maker::applicationTitle());
+    ErrorReporter errors(maker::ApplicationTitle());
     MainWindow mainWindow(separators, errors);
     AboutWindow about(errors, &mainWindow);
     mainWindow.setAboutWindow(&about);

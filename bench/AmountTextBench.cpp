@@ -26,7 +26,7 @@ struct Shown {
     tutarix::Decimals decimals;
 };
 
-const std::vector<Shown>& amounts() {
+const std::vector<Shown>& Amounts() {
     static const std::vector<Shown> all = [] {
         const auto& mix = tutarix::ShopMix::instance();
         std::vector<Shown> out;
@@ -39,20 +39,20 @@ const std::vector<Shown>& amounts() {
     return all;
 }
 
-const std::vector<std::string>& displayTexts() {
+const std::vector<std::string>& DisplayTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> out;
-        for (const Shown& s : amounts())
+        for (const Shown& s : Amounts())
             out.push_back(tutarix::FormatAmount(s.amount, s.decimals, Turkish));
         return out;
     }();
     return texts;
 }
 
-const std::vector<std::string>& cTexts() {
+const std::vector<std::string>& CTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> out;
-        for (std::string text : displayTexts()) {
+        for (std::string text : DisplayTexts()) {
             std::erase(text, '.');
             std::replace(text.begin(), text.end(), ',', '.');
             out.push_back(text);
@@ -63,7 +63,7 @@ const std::vector<std::string>& cTexts() {
 }
 
 void BM_FormatAmount(benchmark::State& state) {
-    tutarix::eachInTurn(state, amounts(), [](const Shown& s) {
+    tutarix::EachInTurn(state, Amounts(), [](const Shown& s) {
         benchmark::DoNotOptimize(tutarix::FormatAmount(s.amount, s.decimals, Turkish));
     });
 }
@@ -71,7 +71,7 @@ TUTARIX_BENCHMARK(BM_FormatAmount);
 
 void BM_Snprintf(benchmark::State& state) {
     char text[48];
-    tutarix::eachInTurn(state, amounts(), [&text](const Shown& s) {
+    tutarix::EachInTurn(state, Amounts(), [&text](const Shown& s) {
         benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.17Le", s.amount));
         benchmark::ClobberMemory();
     });
@@ -79,14 +79,14 @@ void BM_Snprintf(benchmark::State& state) {
 TUTARIX_BENCHMARK(BM_Snprintf);
 
 void BM_ReadAmount(benchmark::State& state) {
-    tutarix::eachInTurn(state, displayTexts(), [](const std::string& text) {
+    tutarix::EachInTurn(state, DisplayTexts(), [](const std::string& text) {
         benchmark::DoNotOptimize(tutarix::ReadAmount(text, Turkish));
     });
 }
 TUTARIX_BENCHMARK(BM_ReadAmount);
 
 void BM_Strtold(benchmark::State& state) {
-    tutarix::eachInTurn(state, cTexts(), [](const std::string& text) {
+    tutarix::EachInTurn(state, CTexts(), [](const std::string& text) {
         benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
     });
 }

@@ -9,9 +9,9 @@
 
 #include "LeastOfRepetitions.h"
 #include "OffscreenWidgets.h"
-#include "ui/AmountEdit.h"
-#include "ui/ErrorReporter.h"
-#include "ui/MainWindow.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/support/ErrorReporter.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -22,14 +22,14 @@ namespace {
 
 using namespace tutarix;
 
-void showWithoutPainting(QWidget& window, QWidget& field) {
-    showActive(window);
+void ShowWithoutPainting(QWidget& window, QWidget& field) {
+    ShowActive(window);
     field.setFocus();
     QTest::keyClicks(&field, QStringLiteral("1234567"));
-    stopPainting(window);
+    StopPainting(window);
 }
 
-void typeThenErase(benchmark::State& state, QWidget& field) {
+void TypeThenErase(benchmark::State& state, QWidget& field) {
     int n = 0;
     for (auto _ : state) {
         if (n % 2 == 0)
@@ -45,11 +45,11 @@ void BM_MainWindowKeystroke(benchmark::State& state) {
     ErrorReporter errors(QStringLiteral("Tutarix"));
     MainWindow window(Separators{",", "."}, errors);
     auto* tlPrice = window.findChild<AmountEdit*>(QStringLiteral("PBNumEdit1"));
-    showWithoutPainting(window, *tlPrice);
-    typeThenErase(state, *tlPrice);
+    ShowWithoutPainting(window, *tlPrice);
+    TypeThenErase(state, *tlPrice);
     Calculator& calculator = window.calculator();
     if (calculator.field(Row::Price, Currency::Ytl).text().empty() ||
-        calculator.words(Row::Price, Currency::Tl).caption() == ".")
+        calculator.words(Row::Price, Currency::Tl).text() == ".")
         state.SkipWithError("the keystrokes did not reach the recalculation");
 }
 TUTARIX_BENCHMARK(BM_MainWindowKeystroke);
@@ -59,13 +59,13 @@ void BM_QLineEditKeystroke(benchmark::State& state) {
     window.setFixedSize(755, 559);
     QLineEdit field(&window);
     field.setGeometry(208, 160, 145, 24);
-    showWithoutPainting(window, field);
-    typeThenErase(state, field);
+    ShowWithoutPainting(window, field);
+    TypeThenErase(state, field);
 }
 TUTARIX_BENCHMARK(BM_QLineEditKeystroke);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return runOffscreenBenchmarks(argc, argv);
+    return RunOffscreenBenchmarks(argc, argv);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AppFonts.h"
+#include "ui/controls/AppFonts.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,7 +12,7 @@
 // a screen.
 
 // Shows `window` as the active window, which a keyboard event needs to reach its focus widget.
-inline void showActive(QWidget& window) {
+inline void ShowActive(QWidget& window) {
     window.show();
     QApplication::setActiveWindow(&window);
     if (!QTest::qWaitForWindowActive(&window))
@@ -21,14 +21,14 @@ inline void showActive(QWidget& window) {
 
 // Lets `window` settle, then stops its painting: nothing is painted or counted as painting
 // while measuring.
-inline void stopPainting(QWidget& window) {
+inline void StopPainting(QWidget& window) {
     QCoreApplication::processEvents();
     window.setUpdatesEnabled(false);
 }
 
 // The benchmarks' main: the application with the program's faces, then the benchmarks that the
 // arguments select.
-inline int runOffscreenBenchmarks(int argc, char** argv) {
+inline int RunOffscreenBenchmarks(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     tutarix::AppFonts::registerBundledFaces();

@@ -12,9 +12,9 @@
 #include "OffscreenWidgets.h"
 #include "conversion/Calculator.h"
 #include "core/ConversionError.h"
-#include "ui/AmountEdit.h"
-#include "ui/ErrorReporter.h"
-#include "ui/MainWindow.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/support/ErrorReporter.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,9 +41,9 @@ void BM_MainWindowPaste(benchmark::State& state) {
     };
     MainWindow window(Separators{",", "."}, errors);
     auto* ytlPrice = window.findChild<AmountEdit*>(QStringLiteral("PBNumEdit2"));
-    showActive(window);
+    ShowActive(window);
     ytlPrice->setFocus(Qt::TabFocusReason);
-    stopPainting(window);
+    StopPainting(window);
 
     const QString digits = u'1' + QString(state.range(0) - 1, u'0');
     for (auto _ : state) {
@@ -94,5 +94,5 @@ TUTARIX_BENCHMARK(BM_CalculatorPaste)->Arg(10000)->Arg(40000)->Arg(100000);
 } // namespace
 
 int main(int argc, char** argv) {
-    return runOffscreenBenchmarks(argc, argv);
+    return RunOffscreenBenchmarks(argc, argv);
 }

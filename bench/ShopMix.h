@@ -36,7 +36,7 @@ struct ShopMix {
 // Gives `work` the next element of `list` at each iteration, walking the list over and over;
 // comparing instead of dividing keeps the walk's own cost small beside what is measured.
 template <typename T, typename Work>
-void eachInTurn(benchmark::State& state, const std::vector<T>& list, Work&& work) {
+void EachInTurn(benchmark::State& state, const std::vector<T>& list, Work&& work) {
     std::size_t i = 0;
     for (auto _ : state) {
         work(list[i]);

@@ -42,22 +42,22 @@ struct Sample {
     double peakMiB = 0;
 };
 
-[[noreturn]] void fail(const std::string& message) {
+[[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "startup_probe: %s\n", message.c_str());
     std::exit(1);
 }
 
-xcb_atom_t internAtom(xcb_connection_t* x, const char* name) {
+xcb_atom_t InternAtom(xcb_connection_t* x, const char* name) {
     const auto cookie = xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x, cookie, nullptr);
     if (!reply)
-        fail(std::string("cannot intern ") + name);
+        Fail(std::string("cannot intern ") + name);
     const xcb_atom_t atom = reply->atom;
     std::free(reply);
     return atom;
 }
 
-std::optional<pid_t> windowPid(xcb_connection_t* x, xcb_window_t window, xcb_atom_t netWmPid) {
+std::optional<pid_t> WindowPid(xcb_connection_t* x, xcb_window_t window, xcb_atom_t netWmPid) {
     const auto cookie = xcb_get_property(x, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(x, cookie, nullptr);
     std::optional<pid_t> pid;
@@ -68,12 +68,12 @@ std::optional<pid_t> windowPid(xcb_connection_t* x, xcb_window_t window, xcb_ato
 }
 
 // Waits for the next X event until `deadline`; null when the deadline passed first.
-xcb_generic_event_t* nextEvent(xcb_connection_t* x, Clock::time_point deadline) {
+xcb_generic_event_t* NextEvent(xcb_connection_t* x, Clock::time_point deadline) {
     for (;;) {
         if (xcb_generic_event_t* event = xcb_poll_for_event(x))
             return event;
         if (xcb_connection_has_error(x))
-            fail("lost the connection to the X server");
+            Fail("lost the connection to the X server");
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
@@ -83,21 +83,21 @@ xcb_generic_event_t* nextEvent(xcb_connection_t* x, Clock::time_point deadline) 
     }
 }
 
-double peakMiB(pid_t pid) {
+double PeakMiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmHWM:"))
             return std::strtod(line.c_str() + 6, nullptr) / 1024.0; // given in kB
     }
-    fail("no VmHWM for process " + std::to_string(pid));
+    Fail("no VmHWM for process " + std::to_string(pid));
 }
 
-bool stillRunning(pid_t pid) {
+bool StillRunning(pid_t pid) {
     int status = 0;
     return waitpid(pid, &status, WNOHANG) == 0;
 }
 
-Sample measure(xcb_connection_t* x, xcb_atom_t netWmPid, const std::string& program) {
+Sample Measure(xcb_connection_t* x, xcb_atom_t netWmPid, const std::string& program) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The programs' own chatter (Qt's warnings) is not the measurement's.
@@ -110,21 +110,21 @@ Sample measure(xcb_connection_t* x, xcb_atom_t netWmPid, const std::string& prog
     const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
-        fail("cannot start " + program + ": " + std::strerror(error));
+        Fail("cannot start " + program + ": " + std::strerror(error));
 
     Sample sample;
     const Clock::time_point deadline = start + WindowTimeout;
     for (bool mapped = false; !mapped;) {
-        xcb_generic_event_t* event = nextEvent(x, deadline);
+        xcb_generic_event_t* event = NextEvent(x, deadline);
         const Clock::time_point seen = Clock::now();
         if (!event) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
-            fail(program + " showed no window (run it by hand with this DISPLAY to see why)");
+            Fail(program + " showed no window (run it by hand with this DISPLAY to see why)");
         }
         if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            if (!map->override_redirect && windowPid(x, map->window, netWmPid) == pid) {
+            if (!map->override_redirect && WindowPid(x, map->window, netWmPid) == pid) {
                 sample.startupMs = std::chrono::duration<double, std::milli>(seen - start).count();
                 mapped = true;
             }
@@ -134,17 +134,17 @@ Sample measure(xcb_connection_t* x, xcb_atom_t netWmPid, const std::string& prog
 
     // Drain the X events of the settling second; the kernel keeps the peak for us.
     const Clock::time_point settled = Clock::now() + Settle;
-    while (xcb_generic_event_t* event = nextEvent(x, settled))
+    while (xcb_generic_event_t* event = NextEvent(x, settled))
         std::free(event);
-    if (!stillRunning(pid))
-        fail(program + " ended before its peak memory was read");
-    sample.peakMiB = peakMiB(pid);
+    if (!StillRunning(pid))
+        Fail(program + " ended before its peak memory was read");
+    sample.peakMiB = PeakMiB(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     return sample;
 }
 
-double median(std::vector<double> values) {
+double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
@@ -154,31 +154,31 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     if (argc < 3)
-        fail("usage: startup_probe RUNS PROGRAM...");
+        Fail("usage: startup_probe RUNS PROGRAM...");
     const int runs = std::atoi(argv[1]);
     if (runs < 1)
-        fail("RUNS must be at least 1");
+        Fail("RUNS must be at least 1");
     const std::vector<std::string> programs(argv + 2, argv + argc);
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x))
-        fail("cannot open the display (is DISPLAY set?)");
+        Fail("cannot open the display (is DISPLAY set?)");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t netWmPid = internAtom(x, "_NET_WM_PID");
+    const xcb_atom_t netWmPid = InternAtom(x, "_NET_WM_PID");
     xcb_flush(x);
 
     // One unmeasured start of each brings its files into the page cache.
     for (const std::string& program : programs)
-        measure(x, netWmPid, program);
+        Measure(x, netWmPid, program);
 
     // Interleaved, the order turning each round, so that drifts of the machine touch all alike.
     std::vector<std::vector<Sample>> samples(programs.size());
     for (int round = 0; round < runs; ++round) {
         for (std::size_t k = 0; k < programs.size(); ++k) {
             const std::size_t i = (k + static_cast<std::size_t>(round)) % programs.size();
-            samples[i].push_back(measure(x, netWmPid, programs[i]));
+            samples[i].push_back(Measure(x, netWmPid, programs[i]));
         }
     }
 
@@ -189,8 +189,8 @@ int main(int argc, char** argv) {
             startup.push_back(s.startupMs);
             peak.push_back(s.peakMiB);
         }
-        std::printf("startup %s %.2f %.2f %.2f %.2f\n", programs[i].c_str(), median(startup),
-                    median(peak), *std::min_element(startup.begin(), startup.end()),
+        std::printf("startup %s %.2f %.2f %.2f %.2f\n", programs[i].c_str(), Median(startup),
+                    Median(peak), *std::min_element(startup.begin(), startup.end()),
                     *std::max_element(startup.begin(), startup.end()));
     }
     xcb_disconnect(x);

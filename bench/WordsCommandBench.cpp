@@ -44,14 +44,14 @@ using tutarix::Amount;
 constexpr std::size_t Amounts = 1'000'000;
 const tutarix::Separators Turkish{",", "."};
 
-[[noreturn]] void fail(const std::string& message) {
+[[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "words_command_bench: %s\n", message.c_str());
     std::exit(1);
 }
 
 // A shop's TL amounts as a TL column would hold them: whole prices, and YTL amounts with kurus
 // in TL, in the Turkish display form.
-std::vector<std::string> generateAmounts() {
+std::vector<std::string> GenerateAmounts() {
     std::mt19937_64 random(2005);
     std::uniform_int_distribution<std::int64_t> kurus(1, 99'999'999);
     std::uniform_int_distribution<std::int64_t> lira(1, 999'999'999'999);
@@ -65,17 +65,17 @@ std::vector<std::string> generateAmounts() {
     return out;
 }
 
-std::string writeFile(const std::vector<std::string>& amounts) {
+std::string WriteFile(const std::vector<std::string>& amounts) {
     const char* tmp = std::getenv("TMPDIR");
     std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tutarix-amounts-XXXXXX";
     const int fd = mkstemp(path.data());
     if (fd < 0)
-        fail("cannot make a file in " + path);
+        Fail("cannot make a file in " + path);
     std::string text;
     for (const std::string& a : amounts)
         (text += a) += '\n';
     if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-        fail("cannot write " + path);
+        Fail("cannot write " + path);
     close(fd);
     return path;
 }
@@ -85,21 +85,21 @@ struct Times {
     double wall = 0;
 };
 
-double seconds(const timeval& t) {
+double Seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
-double processCpuSeconds() {
+double ProcessCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // Runs the command with the file on its standard input; gives its times in seconds.
-Times runCommand(const std::string& program, const std::string& input) {
+Times RunCommand(const std::string& program, const std::string& input) {
     int out[2];
     if (pipe(out) != 0)
-        fail("no pipe");
+        Fail("no pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
@@ -125,12 +125,12 @@ Times runCommand(const std::string& program, const std::string& input) {
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (error != 0)
-        fail("cannot start " + program + ": " + std::strerror(error));
+        Fail("cannot start " + program + ": " + std::strerror(error));
     std::vector<char> buffer(1 << 16);
     std::size_t lines = 0;
     for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) != 0;) {
         if (n < 0)
-            fail("cannot read the output");
+            Fail("cannot read the output");
         lines += static_cast<std::size_t>(std::count(buffer.data(), buffer.data() + n, '\n'));
     }
     int status = 0;
@@ -138,19 +138,19 @@ Times runCommand(const std::string& program, const std::string& input) {
     wait4(pid, &status, 0, &usage);
     Times times;
     times.wall = std::chrono::duration<double>(Clock::now() - start).count();
-    times.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    times.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     close(out[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        fail(program + " failed");
+        Fail(program + " failed");
     if (lines != Amounts)
-        fail(program + " wrote " + std::to_string(lines) + " lines");
+        Fail(program + " wrote " + std::to_string(lines) + " lines");
     return times;
 }
 
 // The bare core functions over the same texts; gives the CPU time in seconds.
-double runCoreLoop(const std::vector<std::string>& amounts) {
+double RunCoreLoop(const std::vector<std::string>& amounts) {
     std::size_t bytes = 0;
-    const double start = processCpuSeconds();
+    const double start = ProcessCpuSeconds();
     for (const std::string& text : amounts) {
         const Amount tl = tutarix::ReadAmount(text, Turkish);
         const Amount ytl = tl / tutarix::TlPerYtl;
@@ -159,9 +159,9 @@ double runCoreLoop(const std::vector<std::string>& amounts) {
         bytes += tutarix::TlAmountToWords(tl).size();
         bytes += tutarix::YtlAmountToWords(ytl).size();
     }
-    const double cpu = processCpuSeconds() - start;
+    const double cpu = ProcessCpuSeconds() - start;
     if (bytes == 0)
-        fail("the core loop wrote nothing");
+        Fail("the core loop wrote nothing");
     return cpu;
 }
 
@@ -169,22 +169,22 @@ double runCoreLoop(const std::vector<std::string>& amounts) {
 
 int main(int argc, char** argv) {
     if (argc != 3)
-        fail("usage: words_command_bench TUTARIX REPETITIONS");
+        Fail("usage: words_command_bench TUTARIX REPETITIONS");
     const std::string program = argv[1];
     const int repetitions = std::atoi(argv[2]);
     if (repetitions < 1)
-        fail("REPETITIONS must be at least 1");
+        Fail("REPETITIONS must be at least 1");
 
-    const std::vector<std::string> amounts = generateAmounts();
-    const std::string input = writeFile(amounts);
+    const std::vector<std::string> amounts = GenerateAmounts();
+    const std::string input = WriteFile(amounts);
     // One unmeasured run of each warms the page cache and the caches.
-    runCommand(program, input);
-    runCoreLoop(amounts);
+    RunCommand(program, input);
+    RunCoreLoop(amounts);
     double command = 1e300;
     double wall = 1e300;
     double core = 1e300;
     const auto runOnce = [&] {
-        const Times t = runCommand(program, input);
+        const Times t = RunCommand(program, input);
         command = std::min(command, t.cpu);
         wall = std::min(wall, t.wall);
     };
@@ -192,9 +192,9 @@ int main(int argc, char** argv) {
         // The order turns each round, so that drifts of the machine touch both alike.
         if (i % 2 == 0) {
             runOnce();
-            core = std::min(core, runCoreLoop(amounts));
+            core = std::min(core, RunCoreLoop(amounts));
         } else {
-            core = std::min(core, runCoreLoop(amounts));
+            core = std::min(core, RunCoreLoop(amounts));
             runOnce();
         }
     }

@@ -8,14 +8,14 @@ namespace tutarix {
 namespace {
 
 // The length of the UTF-8 character that starts at `at`: its lead byte and continuation bytes.
-std::size_t characterLength(std::string_view text, std::size_t at) {
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
     std::size_t n = 1;
     while (at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
         ++n;
     return n;
 }
 
-EditState caretAt(std::string text, std::size_t caret) {
+EditState CaretAt(std::string text, std::size_t caret) {
     EditState state;
     state.text = std::move(text);
     state.caret = state.selectionStart = state.selectionEnd = std::min(caret, state.text.size());
@@ -29,7 +29,7 @@ AmountFieldModel::AmountFieldModel(Decimals decimals, Editing editing, Separator
     , m_editing(editing)
     , m_separators(std::move(separators)) {
     std::string zero = FormatAmount(0, m_decimals, m_separators);
-    m_state = caretAt(std::move(zero), std::string::npos);
+    m_state = CaretAt(std::move(zero), std::string::npos);
 }
 
 Amount AmountFieldModel::value() const {
@@ -79,7 +79,7 @@ bool AmountFieldModel::typeCharacters(std::string_view utf8, Entry entry) {
         return false;
     bool all = true;
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t n = characterLength(utf8, i);
+        const std::size_t n = CharacterLength(utf8, i);
         all = typeCharacter(utf8.substr(i, n), entry) && all;
         i += n;
     }
@@ -197,7 +197,7 @@ void AmountFieldModel::regroup(ReleasedKey key) {
     if (NeedsRegrouping(text, regrouped, m_separators.thousands, key)) {
         const std::size_t caret =
             CaretAfterRegrouping(text, m_state.caret, regrouped, m_separators);
-        apply(caretAt(std::move(regrouped), caret), TextChange::Regroup);
+        apply(CaretAt(std::move(regrouped), caret), TextChange::Regroup);
     }
 }
 
@@ -231,7 +231,7 @@ void AmountFieldModel::replaceText(std::string text, TextChange change) {
     const std::size_t caret =
         m_focused ? CaretAfterRegrouping(m_state.text, m_state.caret, text, m_separators)
                   : std::string::npos;
-    apply(caretAt(std::move(text), caret), change);
+    apply(CaretAt(std::move(text), caret), change);
 }
 
 void AmountFieldModel::apply(EditState next, TextChange change) {

@@ -38,11 +38,11 @@ public:
     AmountRow& row(Row row);
     AmountFieldModel& field(Row row, Currency currency) { return this->row(row).field(currency); }
     AmountFieldModel& field(Field which) {
-        return field(placeOf(which).row, placeOf(which).currency);
+        return field(PlaceOf(which).row, PlaceOf(which).currency);
     }
     WordLabelModel& words(Row row, Currency currency) { return this->row(row).words(currency); }
     WordLabelModel& words(Field which) {
-        return words(placeOf(which).row, placeOf(which).currency);
+        return words(PlaceOf(which).row, PlaceOf(which).currency);
     }
 
     // A click on the balance row's caption works the balance out again.

@@ -9,7 +9,7 @@ namespace tutarix {
 namespace {
 
 // The words of a YTL field's reading; an amount beyond them is named as the field shows it.
-std::string ytlWordsOf(const AmountFieldModel& field) {
+std::string YtlWordsOf(const AmountFieldModel& field) {
     try {
         return YtlAmountToWords(field.value());
     } catch (const BeyondYtlWords&) {
@@ -43,8 +43,8 @@ void Converter::convertRowFromYtl(AmountRow& row) {
 }
 
 void Converter::spell(AmountRow& row) {
-    row.ytlWords.setCaption(ytlWordsOf(row.ytl));
-    row.tlWords.setCaption(TlAmountToWords(row.tl.value()));
+    row.ytlWords.setText(YtlWordsOf(row.ytl));
+    row.tlWords.setText(TlAmountToWords(row.tl.value()));
 }
 
 void Converter::recomputeBalance() {
@@ -54,8 +54,8 @@ void Converter::recomputeBalance() {
     const Amount ytlPrice = m_price.ytl.value();
     const Amount ytlPaid = m_paid.ytl.value();
     m_balance.ytl.setValue(ytlPrice - ytlPaid);
-    m_balance.ytlWords.setCaption(ytlWordsOf(m_balance.ytl));
-    m_balance.tlWords.setCaption(TlAmountToWords(m_balance.tl.value()));
+    m_balance.ytlWords.setText(YtlWordsOf(m_balance.ytl));
+    m_balance.tlWords.setText(TlAmountToWords(m_balance.tl.value()));
 }
 
 } // namespace tutarix

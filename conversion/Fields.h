@@ -28,18 +28,18 @@ inline constexpr std::array<FieldPlace, 6> Fields{{
     {Field::YtlBalance, Row::Balance, Currency::Ytl},
 }};
 
-constexpr std::size_t indexOf(Field field) {
+constexpr std::size_t IndexOf(Field field) {
     return static_cast<std::size_t>(field);
 }
 
-constexpr const FieldPlace& placeOf(Field field) {
-    return Fields[indexOf(field)];
+constexpr const FieldPlace& PlaceOf(Field field) {
+    return Fields[IndexOf(field)];
 }
 
 static_assert(
     [] {
         for (std::size_t i = 0; i < Fields.size(); ++i) {
-            if (indexOf(Fields[i].field) != i)
+            if (IndexOf(Fields[i].field) != i)
                 return false;
         }
         return true;

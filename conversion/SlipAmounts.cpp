@@ -10,7 +10,7 @@ namespace tutarix {
 namespace {
 
 // A row's amounts, or with `sign` -1 their opposites.
-SlipAmounts::Figure figureOf(AmountRow& row, int sign = 1) {
+SlipAmounts::Figure FigureOf(AmountRow& row, int sign = 1) {
     const Amount ytl = sign * row.ytl.value();
     const Amount tl = sign * row.tl.value();
     const Separators& s = row.ytl.separators();
@@ -25,8 +25,8 @@ SlipAmounts::Figure figureOf(AmountRow& row, int sign = 1) {
 } // namespace
 
 SlipAmounts::SlipAmounts(Calculator& calculator)
-    : m_price(figureOf(calculator.row(Row::Price)))
-    , m_paid(figureOf(calculator.row(Row::Paid))) {
+    : m_price(FigureOf(calculator.row(Row::Price)))
+    , m_paid(FigureOf(calculator.row(Row::Paid))) {
     // The balance is price less paid. The slip's unit, YTL, tells which way it goes, as its
     // field rounds it to the kuruş: a balance that shows as 0,00 is settled.
     AmountRow& balance = calculator.row(Row::Balance);
@@ -36,7 +36,7 @@ SlipAmounts::SlipAmounts(Calculator& calculator)
         FormatAmount(0, Decimals::Two, s, Notation::Plain))
         return;
     m_balanceKind = ytl < 0 ? Balance::ChangeDue : Balance::Owed;
-    m_balance = figureOf(balance, ytl < 0 ? -1 : 1);
+    m_balance = FigureOf(balance, ytl < 0 ? -1 : 1);
 }
 
 } // namespace tutarix

@@ -15,7 +15,7 @@ constexpr std::string_view Zero = "S\xFD"
 constexpr std::string_view Minus = "Eksi ";
 
 // The speller's words with their blanks made single and none at either end.
-void appendWords(std::string& out, std::string_view words) {
+void AppendWords(std::string& out, std::string_view words) {
     bool blank = !out.empty() && out.back() != ' ';
     for (const char c : words) {
         if (c == ' ') {
@@ -48,11 +48,11 @@ std::string SlipWords(Amount ytl) {
         if (lira == 0)
             words += Zero;
         else
-            appendWords(words, YtlAmountToWords(lira));
+            AppendWords(words, YtlAmountToWords(lira));
         words += " YTL";
     }
     if (kurus != 0) {
-        appendWords(words, GroupToWords(kurus));
+        AppendWords(words, GroupToWords(kurus));
         words += " YKr.";
     }
     return words;

@@ -9,7 +9,7 @@ namespace tutarix {
 // What shows a word label on screen; told after every setting of its caption.
 class WordLabelView {
 public:
-    virtual void showCaption() = 0;
+    virtual void showText() = 0;
 
 protected:
     ~WordLabelView() = default;
@@ -19,13 +19,13 @@ protected:
 // unchanged. Until its row is first converted it shows ".".
 class WordLabelModel {
 public:
-    const std::string& caption() const { return m_caption; }
+    const std::string& text() const { return m_text; }
 
     // Every setting counts, also of the same words: the row was spelled again.
-    void setCaption(std::string words) {
-        m_caption = std::move(words);
+    void setText(std::string words) {
+        m_text = std::move(words);
         if (m_view)
-            m_view->showCaption();
+            m_view->showText();
         if (onSet)
             onSet();
     }
@@ -36,7 +36,7 @@ public:
     void setView(WordLabelView* view) { m_view = view; }
 
 private:
-    std::string m_caption = ".";
+    std::string m_text = ".";
     WordLabelView* m_view = nullptr;
 };
 

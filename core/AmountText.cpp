@@ -48,20 +48,20 @@ constexpr auto AmountPowersOfTen = [] {
 
 // The number of decimal digits of n >= 1: log10(2) is about 1233 / 4096, which makes an estimate
 // from the number of bits that is exact or one short.
-int digitsOf(std::uint64_t n) {
+int DigitsOf(std::uint64_t n) {
     const int estimate = (std::bit_width(n) * 1233) >> 12;
     return estimate + (n >= Powers[static_cast<std::size_t>(estimate)] ? 1 : 0);
 }
 
-template <std::size_t Power> std::uint64_t quotientByPowerOfTen(std::uint64_t n) {
+template <std::size_t Power> std::uint64_t QuotientByPowerOfTen(std::uint64_t n) {
     return n / Powers[Power];
 }
 
 // n / 10^k, by the multiplication that a constant divisor compiles to: the divide instruction
 // that a divisor from a table takes costs several times more.
-std::uint64_t dividedByPowerOfTen(std::uint64_t n, int k) {
+std::uint64_t DividedByPowerOfTen(std::uint64_t n, int k) {
     static constexpr auto Quotients = []<std::size_t... Power>(std::index_sequence<Power...>) {
-        return std::array{&quotientByPowerOfTen<Power>...};
+        return std::array{&QuotientByPowerOfTen<Power>...};
     }
     (std::make_index_sequence<Powers.size()>{});
     return Quotients[static_cast<std::size_t>(k)](n);
@@ -79,7 +79,7 @@ struct Decimal {
     static Decimal of(std::uint64_t whole, int power) {
         if (whole == 0)
             return {};
-        const int n = digitsOf(whole);
+        const int n = DigitsOf(whole);
         Decimal d{whole, n, n - 1 + power};
         d.dropTrailingZeros();
         return d;
@@ -108,7 +108,7 @@ struct Decimal {
             return;
         }
         const std::uint64_t unit = Powers[static_cast<std::size_t>(count - keep)];
-        const std::uint64_t kept = dividedByPowerOfTen(digits, count - keep);
+        const std::uint64_t kept = DividedByPowerOfTen(digits, count - keep);
         digits = kept + (digits - kept * unit >= unit / 2 ? 1 : 0);
         count = keep;
         if (digits == Powers[static_cast<std::size_t>(keep)]) {
@@ -130,7 +130,7 @@ struct Decimal {
 };
 
 // The magnitude taken to 18 significant digits, correctly rounded.
-Decimal toDecimal(Amount magnitude) {
+Decimal ToDecimal(Amount magnitude) {
     const DecimalSignificand s = SignificandOf(magnitude);
     return Decimal::of(s.significand, s.exponent - (MostDigits - 1));
 }
@@ -144,39 +144,39 @@ struct Shown {
     int places = 0;
 };
 
-Shown exponentForm(Decimal d, bool negative) {
+Shown ExponentForm(Decimal d, bool negative) {
     d.roundToSignificant(ExponentFormDigits);
     return {d, negative, true, 0};
 }
 
-Shown fixedForm(const Decimal& d, bool negative, int places) {
+Shown FixedForm(const Decimal& d, bool negative, int places) {
     return {d, negative && !d.isZero(), false, places};
 }
 
 // All the integer digits, and zeros for the decimals that no longer fit 15 digits.
-Shown plainWhole(const Decimal& exact, bool negative, int places) {
+Shown PlainWhole(const Decimal& exact, bool negative, int places) {
     Decimal d = exact;
     d.roundToPlaces(0);
-    return fixedForm(d, negative, places);
+    return FixedForm(d, negative, places);
 }
 
-Shown twoDecimals(const Decimal& exact, bool negative, Notation notation) {
+Shown TwoDecimals(const Decimal& exact, bool negative, Notation notation) {
     const bool plain = notation == Notation::Plain;
     if (exact.exponent >= TwoDecimalsExponentLimit)
-        return plain ? plainWhole(exact, negative, 2) : exponentForm(exact, negative);
+        return plain ? PlainWhole(exact, negative, 2) : ExponentForm(exact, negative);
     // Fifteen digits at most come from the amount: with 14 integer digits only one decimal is
     // rounded, and the second place shows 0.
     Decimal d = exact;
     d.roundToPlaces(exact.exponent == OneDecimalIntegerDigits - 1 ? 1 : 2);
     if (!d.isZero() && d.exponent >= TwoDecimalsExponentLimit)
-        return plain ? plainWhole(exact, negative, 2) : exponentForm(exact, negative);
-    return fixedForm(d, negative, 2);
+        return plain ? PlainWhole(exact, negative, 2) : ExponentForm(exact, negative);
+    return FixedForm(d, negative, 2);
 }
 
-Shown freeDecimals(const Decimal& exact, bool negative, Notation notation) {
+Shown FreeDecimals(const Decimal& exact, bool negative, Notation notation) {
     if (exact.exponent >= FreeDecimalsExponentLimit) {
-        return notation == Notation::Plain ? plainWhole(exact, negative, 0)
-                                           : exponentForm(exact, negative);
+        return notation == Notation::Plain ? PlainWhole(exact, negative, 0)
+                                           : ExponentForm(exact, negative);
     }
     Decimal d = exact;
     d.roundToPlaces(FreeDecimalsMaxPlaces);
@@ -186,12 +186,12 @@ Shown freeDecimals(const Decimal& exact, bool negative, Notation notation) {
         d = exact;
         d.roundToPlaces(places);
     }
-    return fixedForm(d, negative, d.fractionDigits());
+    return FixedForm(d, negative, d.fractionDigits());
 }
 
 // A normal amount, told from its bits: a biased exponent neither 0 nor all ones, and the leading
 // bit of the significand set. Quicker than the x87 unit's own classification.
-bool isNormal(Amount x) {
+bool IsNormal(Amount x) {
     std::uint64_t significand = 0;
     std::uint16_t signAndExponent = 0;
     std::memcpy(&significand, &x, sizeof significand);
@@ -201,8 +201,8 @@ bool isNormal(Amount x) {
     return exponent != 0 && exponent != 0x7fff && (significand >> 63) != 0;
 }
 
-void checkFinite(Amount x) {
-    if (isNormal(x))
+void CheckFinite(Amount x) {
+    if (IsNormal(x))
         return;
     if (std::isnan(x))
         throw ConversionError("Invalid floating point operation");
@@ -210,12 +210,12 @@ void checkFinite(Amount x) {
         throw ConversionError("Floating point overflow");
 }
 
-Shown shownForm(const Decimal& exact, bool negative, Decimals decimals, Notation notation) {
-    return decimals == Decimals::Two ? twoDecimals(exact, negative, notation)
-                                     : freeDecimals(exact, negative, notation);
+Shown ShownForm(const Decimal& exact, bool negative, Decimals decimals, Notation notation) {
+    return decimals == Decimals::Two ? TwoDecimals(exact, negative, notation)
+                                     : FreeDecimals(exact, negative, notation);
 }
 
-char* put(char* out, const std::string& text) {
+char* Put(char* out, const std::string& text) {
     if (text.size() == 1) {
         *out = text.front();
         return out + 1;
@@ -224,7 +224,7 @@ char* put(char* out, const std::string& text) {
 }
 
 // The most bytes that writeShown writes for the form.
-std::size_t roomFor(const Shown& shown, const Separators& s) {
+std::size_t RoomFor(const Shown& shown, const Separators& s) {
     const Decimal& d = shown.d;
     const std::size_t digits =
         static_cast<std::size_t>(shown.exponentForm ? d.count : d.integerDigits() + shown.places);
@@ -232,8 +232,8 @@ std::size_t roomFor(const Shown& shown, const Separators& s) {
     return digits + digits / 3 * s.thousands.size() + s.decimal.size() + 8;
 }
 
-// Writes the form at `out`, which has roomFor() bytes; gives the end of what it wrote.
-char* writeShown(char* out, const Shown& shown, const Separators& s) {
+// Writes the form at `out`, which has RoomFor() bytes; gives the end of what it wrote.
+char* WriteShown(char* out, const Shown& shown, const Separators& s) {
     const Decimal& d = shown.d;
     // The significant digits as characters, and zeros after them.
     char digits[MostDigits];
@@ -246,7 +246,7 @@ char* writeShown(char* out, const Shown& shown, const Separators& s) {
     if (shown.exponentForm) {
         *out++ = digits[0];
         if (d.count > 1) {
-            out = put(out, s.decimal);
+            out = Put(out, s.decimal);
             out = std::copy(digits + 1, digits + d.count, out);
         }
         *out++ = 'E';
@@ -258,13 +258,13 @@ char* writeShown(char* out, const Shown& shown, const Separators& s) {
     int groupEnd = n % 3 == 0 ? 3 : n % 3;
     for (int i = 0; i < n; ++i) {
         if (i == groupEnd) {
-            out = put(out, s.thousands);
+            out = Put(out, s.thousands);
             groupEnd += 3;
         }
         *out++ = d.exponent < 0 ? '0' : digit(i);
     }
     if (shown.places > 0) {
-        out = put(out, s.decimal);
+        out = Put(out, s.decimal);
         // Fraction place k (from 1) holds significant digit exponent + k.
         for (int k = 1; k <= shown.places; ++k)
             *out++ = digit(d.exponent + k);
@@ -274,21 +274,21 @@ char* writeShown(char* out, const Shown& shown, const Separators& s) {
 
 // Writes the form over `text`: on the stack first where it fits, so that the text is written
 // once, in a string that needs no room of its own for a short form.
-void assignShown(std::string& text, const Shown& shown, const Separators& s) {
+void AssignShown(std::string& text, const Shown& shown, const Separators& s) {
     constexpr std::size_t StackRoom = 96;
-    const std::size_t room = roomFor(shown, s);
+    const std::size_t room = RoomFor(shown, s);
     if (room <= StackRoom) {
         char buffer[StackRoom];
-        text.assign(buffer, writeShown(buffer, shown, s));
+        text.assign(buffer, WriteShown(buffer, shown, s));
     } else {
         text.resize(room);
-        text.resize(static_cast<std::size_t>(writeShown(text.data(), shown, s) - text.data()));
+        text.resize(static_cast<std::size_t>(WriteShown(text.data(), shown, s) - text.data()));
     }
 }
 
 // The amount nearest to whole x 10^power: with both exact, one multiplication or division
 // rounds correctly, as strtold does. False where the power of ten is not exact.
-bool nearestAmount(std::uint64_t whole, int power, bool negative, Amount& amount) {
+bool NearestAmount(std::uint64_t whole, int power, bool negative, Amount& amount) {
     if (power <= -ExactPowersOfTen || power >= ExactPowersOfTen)
         return false;
     const Amount magnitude = power >= 0 ? static_cast<Amount>(whole) * AmountPowersOfTen[power]
@@ -297,12 +297,12 @@ bool nearestAmount(std::uint64_t whole, int power, bool negative, Amount& amount
     return true;
 }
 
-[[noreturn]] void throwNotANumber(std::string_view text) {
+[[noreturn]] void ThrowNotANumber(std::string_view text) {
     throw NotANumber(text);
 }
 
 // glibc's strtold is correctly rounded; the C locale gives it the "." that the reading writes.
-Amount readCForm(const char* cText) {
+Amount ReadCForm(const char* cText) {
     static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     return strtold_l(cText, nullptr, c);
 }
@@ -310,9 +310,9 @@ Amount readCForm(const char* cText) {
 } // namespace
 
 std::string FormatAmount(Amount x, Decimals decimals, const Separators& s, Notation notation) {
-    checkFinite(x);
+    CheckFinite(x);
     std::string text;
-    assignShown(text, shownForm(toDecimal(x), x < 0, decimals, notation), s);
+    AssignShown(text, ShownForm(ToDecimal(x), x < 0, decimals, notation), s);
     return text;
 }
 
@@ -331,24 +331,24 @@ DecimalAmount WriteAmount(std::string& text, const DecimalAmount& x, int scale, 
     if (x.hasNumber) {
         exact = Decimal::of(x.whole, x.power + scale);
         numbered =
-            exact.isZero() || (isNormal(x.amount) && exact.exponent > -NormalDecimalExponent &&
+            exact.isZero() || (IsNormal(x.amount) && exact.exponent > -NormalDecimalExponent &&
                                exact.exponent < NormalDecimalExponent);
     }
     if (!numbered) {
         const Amount amount = scale == 0  ? x.amount
                               : scale > 0 ? x.amount * AmountPowersOfTen[scale]
                                           : x.amount / AmountPowersOfTen[-scale];
-        checkFinite(amount);
-        exact = toDecimal(amount);
+        CheckFinite(amount);
+        exact = ToDecimal(amount);
     }
-    const Shown shown = shownForm(exact, x.amount < 0, decimals, Notation::Display);
-    assignShown(text, shown, s);
+    const Shown shown = ShownForm(exact, x.amount < 0, decimals, Notation::Display);
+    AssignShown(text, shown, s);
 
     const Decimal& d = shown.d;
     DecimalAmount written{0, true, d.digits, d.exponent - (d.count - 1)};
     if (d.isZero())
         written.power = 0;
-    else if (!nearestAmount(written.whole, written.power, shown.minus, written.amount))
+    else if (!NearestAmount(written.whole, written.power, shown.minus, written.amount))
         written.amount = ReadAmount(text, s);
     return written;
 }
@@ -371,9 +371,9 @@ public:
     Amount value() const {
         if (m_plain.empty() || m_plain == "-")
             return 0;
-        const Amount value = readCForm(m_cForm);
+        const Amount value = ReadCForm(m_cForm);
         if (std::isinf(value))
-            throwNotANumber(m_plain);
+            ThrowNotANumber(m_plain);
         return value;
     }
 
@@ -436,7 +436,7 @@ ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
         mantissaDigits += digitsFrom(i, Part::Fraction);
     }
     if (mantissaDigits == 0)
-        throwNotANumber(plain);
+        ThrowNotANumber(plain);
     long exponent = 0;
     if (i < plain.size() && (plain[i] == 'E' || plain[i] == 'e')) {
         *c++ = 'e';
@@ -459,7 +459,7 @@ ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
             exponent = -exponent;
     }
     if (i != plain.size())
-        throwNotANumber(plain);
+        ThrowNotANumber(plain);
     *c = '\0';
     m_magnitude = leading + exponent;
 }
@@ -467,13 +467,13 @@ ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
 // The largest amount is about 1.19E4932.
 constexpr long LargestMagnitude = std::numeric_limits<Amount>::max_exponent10;
 
-bool isDigit(char c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // A separator that the quick reading takes: one byte that is neither a digit, a sign nor an E.
-bool isPlainSeparator(char c) {
-    return !isDigit(c) && c != '-' && c != '+' && c != 'e' && c != 'E';
+bool IsPlainSeparator(char c) {
+    return !IsDigit(c) && c != '-' && c != '+' && c != 'e' && c != 'E';
 }
 
 // The reading of what nearly every text is, [-+]digits[,digits] with at most 19 significant
@@ -481,9 +481,9 @@ bool isPlainSeparator(char c) {
 // and D / 10^decimals, both exact, is one correctly rounded division, as strtold rounds. False
 // for any other text, which the full reading takes. Separators of one byte only: skipping a
 // thousands separator where it stands then drops the same bytes that ParsedAmount drops first.
-bool readQuickly(std::string_view text, const Separators& s, DecimalAmount& read) {
-    if (s.decimal.size() != 1 || s.thousands.size() > 1 || !isPlainSeparator(s.decimal[0]) ||
-        (!s.thousands.empty() && !isPlainSeparator(s.thousands[0])))
+bool ReadQuickly(std::string_view text, const Separators& s, DecimalAmount& read) {
+    if (s.decimal.size() != 1 || s.thousands.size() > 1 || !IsPlainSeparator(s.decimal[0]) ||
+        (!s.thousands.empty() && !IsPlainSeparator(s.thousands[0])))
         return false;
     const char decimal = s.decimal[0];
     // No byte of a text is a separator of none.
@@ -498,7 +498,7 @@ bool readQuickly(std::string_view text, const Separators& s, DecimalAmount& read
     for (const char c : text) {
         if (static_cast<unsigned char>(c) == thousands)
             continue;
-        if (isDigit(c)) {
+        if (IsDigit(c)) {
             digits = true;
             decimals += fraction ? 1 : 0;
             if (whole != 0 || c != '0') {
@@ -515,7 +515,7 @@ bool readQuickly(std::string_view text, const Separators& s, DecimalAmount& read
         }
         first = false;
     }
-    if (!digits || !nearestAmount(whole, -decimals, negative, read.amount))
+    if (!digits || !NearestAmount(whole, -decimals, negative, read.amount))
         return false;
     // A number of 19 digits is read as well, but its amount's 18 digits are not its own.
     read.hasNumber = significant <= MostDigits;
@@ -527,7 +527,7 @@ bool readQuickly(std::string_view text, const Separators& s, DecimalAmount& read
 } // namespace
 
 DecimalAmount ReadDecimalAmount(std::string_view text, const Separators& s) {
-    if (DecimalAmount read; readQuickly(text, s, read))
+    if (DecimalAmount read; ReadQuickly(text, s, read))
         return read;
     const ParsedAmount parsed(text, s);
     return {parsed.value()};
@@ -538,7 +538,7 @@ Amount ReadAmount(std::string_view text, const Separators& s) {
 }
 
 bool IsReadable(std::string_view text, const Separators& s) {
-    if (DecimalAmount read; readQuickly(text, s, read))
+    if (DecimalAmount read; ReadQuickly(text, s, read))
         return true;
     try {
         const ParsedAmount parsed(text, s);

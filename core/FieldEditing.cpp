@@ -9,12 +9,12 @@ namespace {
 
 constexpr int FixedDecimals = 2;
 
-bool isDigit(char c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // The state with [from, to) replaced by `insert` and the caret right after it.
-EditState replaced(const EditState& state, std::size_t from, std::size_t to,
+EditState Replaced(const EditState& state, std::size_t from, std::size_t to,
                    std::string_view insert) {
     EditState next;
     next.text = state.text.substr(0, from);
@@ -24,7 +24,7 @@ EditState replaced(const EditState& state, std::size_t from, std::size_t to,
     return next;
 }
 
-std::size_t mantissaStart(const std::string& text) {
+std::size_t MantissaStart(const std::string& text) {
     return !text.empty() && text[0] == '-';
 }
 
@@ -34,33 +34,33 @@ struct Fraction {
     std::size_t digits = 0;
 };
 
-Fraction fractionOf(const std::string& text, const Separators& s) {
+Fraction FractionOf(const std::string& text, const Separators& s) {
     Fraction f;
     const std::size_t at = text.find(s.decimal);
     if (at == std::string::npos)
         return f;
     f.start = at + s.decimal.size();
-    for (std::size_t i = f.start; i < text.size() && isDigit(text[i]); ++i)
+    for (std::size_t i = f.start; i < text.size() && IsDigit(text[i]); ++i)
         ++f.digits;
     return f;
 }
 
 // A digit typed after a lone leading zero takes its place: "0" and 5 give "5", not "05".
-void dropLeadingZero(EditState& state) {
-    const std::size_t m = mantissaStart(state.text);
-    if (state.text.size() > m + 1 && state.text[m] == '0' && isDigit(state.text[m + 1])) {
+void DropLeadingZero(EditState& state) {
+    const std::size_t m = MantissaStart(state.text);
+    if (state.text.size() > m + 1 && state.text[m] == '0' && IsDigit(state.text[m + 1])) {
         state.text.erase(m, 1);
         if (state.caret > m)
             state.caret = state.selectionStart = state.selectionEnd = state.caret - 1;
     }
 }
 
-std::optional<EditState> toggledSign(const EditState& state) {
+std::optional<EditState> ToggledSign(const EditState& state) {
     EditState next = state;
     const auto shift = [&](std::size_t& at, bool grow) {
         at = grow ? at + 1 : at == 0 ? 0 : at - 1;
     };
-    const bool negative = mantissaStart(state.text) == 1;
+    const bool negative = MantissaStart(state.text) == 1;
     if (negative)
         next.text.erase(0, 1);
     else
@@ -71,11 +71,11 @@ std::optional<EditState> toggledSign(const EditState& state) {
     return next;
 }
 
-std::optional<EditState> typedOverSeparator(const EditState& state, std::string_view character,
+std::optional<EditState> TypedOverSeparator(const EditState& state, std::string_view character,
                                             const Separators& s) {
     // The selection holds the decimal separator of a two-decimal field: the separator stays,
     // with two zero decimals, right after what is typed.
-    EditState next = replaced(state, state.selectionStart, state.text.size(), character);
+    EditState next = Replaced(state, state.selectionStart, state.text.size(), character);
     if (character != s.decimal) {
         next.text += s.decimal;
         next.text += std::string(FixedDecimals, '0');
@@ -88,7 +88,7 @@ std::optional<EditState> typedOverSeparator(const EditState& state, std::string_
 // Whether the significant digits of a two-decimal text come back whole from its TL twin: at most
 // as many as the twin's exponent form shows, or 14 integer digits, where the field itself keeps
 // only one decimal.
-bool twinKeepsDigits(std::string_view text, const Separators& s) {
+bool TwinKeepsDigits(std::string_view text, const Separators& s) {
     const SeparatorScanner thousands(s.thousands);
     const SeparatorScanner decimal(s.decimal);
     int integerDigits = 0;
@@ -107,7 +107,7 @@ bool twinKeepsDigits(std::string_view text, const Separators& s) {
             continue;
         }
         const char c = text[i++];
-        if (!isDigit(c))
+        if (!IsDigit(c))
             return significant <= ExponentFormDigits;
         leading = leading && c == '0';
         if (!inFraction && !leading)
@@ -129,9 +129,9 @@ bool twinKeepsDigits(std::string_view text, const Separators& s) {
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
                                        Decimals decimals, const Separators& s, Entry entry) {
     if (character == "-")
-        return toggledSign(state);
+        return ToggledSign(state);
 
-    const bool digit = character.size() == 1 && isDigit(character[0]);
+    const bool digit = character.size() == 1 && IsDigit(character[0]);
     const bool separator = character == s.decimal;
     const bool exponent = character == "E" || character == "e";
     if (!digit && !separator && !exponent)
@@ -162,28 +162,28 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
 
     EditState next;
     if (twoDecimals && entry == Entry::Key && selected.find(s.decimal) != std::string_view::npos) {
-        next = *typedOverSeparator(state, character, s);
+        next = *TypedOverSeparator(state, character, s);
     } else {
-        next = replaced(state, from, to, character);
+        next = Replaced(state, from, to, character);
     }
-    if (separator && next.caret == mantissaStart(next.text) + character.size()) {
+    if (separator && next.caret == MantissaStart(next.text) + character.size()) {
         // A separator typed first gets its zero: ",5" is typed as "0,5".
-        next = replaced(next, next.caret - character.size(), next.caret - character.size(), "0");
+        next = Replaced(next, next.caret - character.size(), next.caret - character.size(), "0");
         next.caret = next.selectionStart = next.selectionEnd = next.caret + character.size();
     }
     if (digit)
-        dropLeadingZero(next);
+        DropLeadingZero(next);
 
     if (twoDecimals) {
-        const Fraction f = fractionOf(next.text, s);
+        const Fraction f = FractionOf(next.text, s);
         if (f.digits > FixedDecimals) {
             // Among full decimals a digit overwrites the one after the caret, if there is one.
             const std::size_t after = next.caret;
-            if (!digit || after >= f.start + f.digits || !isDigit(next.text[after]))
+            if (!digit || after >= f.start + f.digits || !IsDigit(next.text[after]))
                 return std::nullopt;
             next.text.erase(after, 1);
         }
-        if (digit && !twinKeepsDigits(next.text, s))
+        if (digit && !TwinKeepsDigits(next.text, s))
             return std::nullopt;
     }
     if (!IsReadable(next.text, s))
@@ -195,7 +195,7 @@ std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection d
                                         const Separators& s) {
     EditState next;
     if (state.hasSelection()) {
-        next = replaced(state, state.selectionStart, state.selectionEnd, "");
+        next = Replaced(state, state.selectionStart, state.selectionEnd, "");
     } else {
         const std::string_view text = state.text;
         std::size_t from = state.caret;
@@ -234,7 +234,7 @@ std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection d
                 return state;
             from = stepBack(from);
         }
-        next = replaced(state, from, to, "");
+        next = Replaced(state, from, to, "");
     }
     if (!IsReadable(next.text, s))
         return std::nullopt;

@@ -7,7 +7,7 @@ namespace tutarix {
 
 namespace {
 
-bool isDigit(char c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -16,7 +16,7 @@ struct SeparatorCount {
     std::size_t first = std::string_view::npos;
 };
 
-SeparatorCount countSeparators(std::string_view text, std::string_view thousands) {
+SeparatorCount CountSeparators(std::string_view text, std::string_view thousands) {
     SeparatorCount result;
     const SeparatorScanner scanner(thousands);
     for (std::size_t at = scanner.next(text, 0); at != std::string_view::npos;
@@ -33,7 +33,7 @@ struct Anchor {
     std::size_t length;
 };
 
-Anchor anchorOf(std::string_view text, const Separators& s) {
+Anchor AnchorOf(std::string_view text, const Separators& s) {
     if (!s.decimal.empty()) {
         if (const std::size_t at = text.find(s.decimal); at != std::string_view::npos)
             return {at, s.decimal.size()};
@@ -43,10 +43,10 @@ Anchor anchorOf(std::string_view text, const Separators& s) {
     return {text.size(), 0};
 }
 
-std::size_t digitsBetween(std::string_view text, std::size_t from, std::size_t to) {
+std::size_t DigitsBetween(std::string_view text, std::size_t from, std::size_t to) {
     std::size_t n = 0;
     for (std::size_t i = from; i < to; ++i)
-        n += isDigit(text[i]) ? 1 : 0;
+        n += IsDigit(text[i]) ? 1 : 0;
     return n;
 }
 
@@ -56,31 +56,31 @@ bool NeedsRegrouping(std::string_view text, std::string_view displayForm,
                      std::string_view thousands, ReleasedKey key) {
     if (key != ReleasedKey::Other)
         return text != displayForm;
-    const SeparatorCount typed = countSeparators(text, thousands);
-    const SeparatorCount shown = countSeparators(displayForm, thousands);
+    const SeparatorCount typed = CountSeparators(text, thousands);
+    const SeparatorCount shown = CountSeparators(displayForm, thousands);
     return typed.count != shown.count || typed.first != shown.first;
 }
 
 std::size_t CaretAfterRegrouping(std::string_view text, std::size_t caret,
                                  std::string_view regrouped, const Separators& s) {
     caret = std::min(caret, text.size());
-    const Anchor before = anchorOf(text, s);
-    const Anchor after = anchorOf(regrouped, s);
+    const Anchor before = AnchorOf(text, s);
+    const Anchor after = AnchorOf(regrouped, s);
     if (caret <= before.at) {
         // Step left from the anchor over as many digits as stood between caret and anchor.
-        std::size_t digits = digitsBetween(text, caret, before.at);
+        std::size_t digits = DigitsBetween(text, caret, before.at);
         std::size_t at = after.at;
         while (digits > 0 && at > 0) {
             --at;
-            if (isDigit(regrouped[at]))
+            if (IsDigit(regrouped[at]))
                 --digits;
         }
         return at;
     }
-    std::size_t digits = digitsBetween(text, before.at, caret);
+    std::size_t digits = DigitsBetween(text, before.at, caret);
     std::size_t at = std::min(after.at + after.length, regrouped.size());
     while (digits > 0 && at < regrouped.size()) {
-        if (isDigit(regrouped[at]))
+        if (IsDigit(regrouped[at]))
             --digits;
         ++at;
     }
@@ -94,10 +94,10 @@ bool HasExponent(std::string_view text) {
 std::string Regrouped(std::string_view text, const Separators& s) {
     const std::string plain = WithoutThousands(text, s);
     std::size_t first = 0;
-    while (first < plain.size() && !isDigit(plain[first]))
+    while (first < plain.size() && !IsDigit(plain[first]))
         ++first;
     std::size_t end = first;
-    while (end < plain.size() && isDigit(plain[end]))
+    while (end < plain.size() && IsDigit(plain[end]))
         ++end;
     std::string out = plain.substr(0, first);
     for (std::size_t i = first; i < end; ++i) {

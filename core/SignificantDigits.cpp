@@ -24,7 +24,7 @@ constexpr std::uint64_t Above18Digits = PowersOfTen[SignificantDigits::Count];
 
 // The number of decimal digits of n >= 1: log10(2) is about 1233 / 4096, which makes an estimate
 // from the number of bits that is exact or one short.
-int decimalDigits(std::uint64_t n) {
+int DecimalDigits(std::uint64_t n) {
     const int estimate = (std::bit_width(n) * 1233) >> 12;
     return estimate + (n >= PowersOfTen[estimate] ? 1 : 0);
 }
@@ -39,7 +39,7 @@ constexpr auto DigitPairs = [] {
 }();
 
 // The nine digits of n < 10^9, two at a time.
-void writeNineDigits(char* out, std::uint32_t n) {
+void WriteNineDigits(char* out, std::uint32_t n) {
     out[8] = static_cast<char>('0' + n % 10);
     n /= 10;
     for (int i = 6; i >= 0; i -= 2, n /= 100)
@@ -48,7 +48,7 @@ void writeNineDigits(char* out, std::uint32_t n) {
 
 // Rounds q + rest/whole to a whole number, a tie going to the even one, as glibc's conversions
 // do in the default rounding mode.
-template <typename T> std::uint64_t roundedHalfEven(std::uint64_t q, T rest, T whole) {
+template <typename T> std::uint64_t RoundedHalfEven(std::uint64_t q, T rest, T whole) {
     const T half = whole / 2;
     return rest > half || (rest == half && (q & 1) != 0) ? q + 1 : q;
 }
@@ -56,7 +56,7 @@ template <typename T> std::uint64_t roundedHalfEven(std::uint64_t q, T rest, T w
 // The digits of amounts from 0.01 to 2^64, which are nearly all that anyone types, worked out
 // exactly in integers: the magnitude is f / 2^shift with the 64-bit significand f, and its 18
 // digits are f * 10^p / 2^shift rounded, which 128 bits hold for p <= 19. False elsewhere.
-bool integerSignificand(Amount magnitude, DecimalSignificand& out) {
+bool IntegerSignificand(Amount magnitude, DecimalSignificand& out) {
     static_assert(sizeof(Amount) >= 10);
     std::uint64_t f = 0;
     std::uint16_t signAndExponent = 0;
@@ -72,19 +72,19 @@ bool integerSignificand(Amount magnitude, DecimalSignificand& out) {
     int exponent = 0;
     if (shift <= 63) {
         // At least 1: the digits before the point give the exponent.
-        const int digits = decimalDigits(f >> shift);
+        const int digits = DecimalDigits(f >> shift);
         exponent = digits - 1;
         if (digits <= SignificantDigits::Count) {
             const Wide scaled = Wide{f} * PowersOfTen[SignificantDigits::Count - digits];
             q = static_cast<std::uint64_t>(scaled >> shift);
             if (shift > 0) {
                 const Wide whole = Wide{1} << shift;
-                q = roundedHalfEven(q, scaled & (whole - 1), whole);
+                q = RoundedHalfEven(q, scaled & (whole - 1), whole);
             }
         } else {
             // 19 or 20 digits: the fraction, if any, is at most 4 bits, and the divisor small.
             const std::uint64_t divisor = PowersOfTen[digits - SignificantDigits::Count] << shift;
-            q = roundedHalfEven(f / divisor, f % divisor, divisor);
+            q = RoundedHalfEven(f / divisor, f % divisor, divisor);
         }
     } else {
         // Below 1: 19 decimals tell whether it is below 0.1 or 0.01.
@@ -100,7 +100,7 @@ bool integerSignificand(Amount magnitude, DecimalSignificand& out) {
             return false;
         }
         const Wide whole = Wide{1} << shift;
-        q = roundedHalfEven(q, scaled & (whole - 1), whole);
+        q = RoundedHalfEven(q, scaled & (whole - 1), whole);
     }
     if (q == Above18Digits) {
         q = Smallest18Digits;
@@ -116,7 +116,7 @@ DecimalSignificand SignificandOf(Amount x) {
     const Amount magnitude = std::fabs(x);
     if (magnitude == 0)
         return {0, 0};
-    if (DecimalSignificand out{}; integerSignificand(magnitude, out))
+    if (DecimalSignificand out{}; IntegerSignificand(magnitude, out))
         return out;
     // std::to_chars, unlike snprintf, writes "." whatever the process locale, so the digits and
     // the exponent stand at fixed places: "d.ddddddddddddddddde+X". The shape is checked rather
@@ -140,8 +140,8 @@ DecimalSignificand SignificandOf(Amount x) {
 void WriteEighteenDigits(char* out, std::uint64_t n) {
     // Two halves of nine digits, apart, so that neither waits for the other's divisions.
     constexpr std::uint64_t Half = PowersOfTen[9];
-    writeNineDigits(out, static_cast<std::uint32_t>(n / Half));
-    writeNineDigits(out + 9, static_cast<std::uint32_t>(n % Half));
+    WriteNineDigits(out, static_cast<std::uint32_t>(n / Half));
+    WriteNineDigits(out + 9, static_cast<std::uint32_t>(n % Half));
 }
 
 SignificantDigits::SignificantDigits(Amount x) {

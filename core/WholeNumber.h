@@ -15,7 +15,7 @@ namespace tutarix {
 // significand, stored in the low eight bytes, then holds 2^63 plus that number.
 inline constexpr Amount WholeShift = 0x1p63L;
 
-inline std::uint64_t nearestWhole(Amount a) {
+inline std::uint64_t NearestWhole(Amount a) {
     const Amount shifted = a + WholeShift;
     std::uint64_t significand = 0;
     std::memcpy(&significand, &shifted, sizeof significand);
@@ -23,14 +23,14 @@ inline std::uint64_t nearestWhole(Amount a) {
 }
 
 // The integer part of 0 <= a < 2^63.
-inline std::uint64_t wholePart(Amount a) {
-    const std::uint64_t nearest = nearestWhole(a);
+inline std::uint64_t WholePart(Amount a) {
+    const std::uint64_t nearest = NearestWhole(a);
     return a + WholeShift - WholeShift > a ? nearest - 1 : nearest;
 }
 
 // The same integer part as an amount, exactly, computed without leaving the FPU: converting the
 // whole number back would wait for it to pass through memory twice.
-inline Amount wholePartAmount(Amount a) {
+inline Amount WholePartAmount(Amount a) {
     const Amount nearest = a + WholeShift - WholeShift;
     return nearest > a ? nearest - 1 : nearest;
 }

@@ -55,7 +55,7 @@ private:
 };
 
 // A broken invariant: stop with a message the fuzzer keeps beside the input.
-[[noreturn]] inline void fail(const char* what) {
+[[noreturn]] inline void Fail(const char* what) {
     std::fprintf(stderr, "invariant broken: %s\n", what);
     std::abort();
 }

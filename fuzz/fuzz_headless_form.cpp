@@ -50,7 +50,7 @@ constexpr std::array<FocusReason, 6> Reasons = {FocusReason::Tab,   FocusReason:
                                                 FocusReason::Mouse, FocusReason::ActiveWindow,
                                                 FocusReason::Popup, FocusReason::Other};
 
-const char* reasonName(FocusReason reason) {
+const char* ReasonName(FocusReason reason) {
     switch (reason) {
     case FocusReason::Tab:
         return "Tab";
@@ -69,11 +69,11 @@ const char* reasonName(FocusReason reason) {
 }
 
 // Whether the focus goes to another window or a popup and comes back to the same field.
-bool staysInField(FocusReason reason) {
+bool StaysInField(FocusReason reason) {
     return reason == FocusReason::ActiveWindow || reason == FocusReason::Popup;
 }
 
-const char* keyName(ReleasedKey key) {
+const char* KeyName(ReleasedKey key) {
     switch (key) {
     case ReleasedKey::Enter:
         return "Enter";
@@ -85,7 +85,7 @@ const char* keyName(ReleasedKey key) {
     return "a key";
 }
 
-const char* changeName(TextChange change) {
+const char* ChangeName(TextChange change) {
     switch (change) {
     case TextChange::Edit:
         return "an edit";
@@ -99,7 +99,7 @@ const char* changeName(TextChange change) {
     return "tidying";
 }
 
-Row rowOf(Operation operation) {
+Row RowOf(Operation operation) {
     switch (operation) {
     case Operation::PriceFromTl:
     case Operation::PriceFromYtl:
@@ -113,16 +113,16 @@ Row rowOf(Operation operation) {
     return Row::Balance;
 }
 
-bool isFromYtl(Operation operation) {
+bool IsFromYtl(Operation operation) {
     return operation == Operation::PriceFromYtl || operation == Operation::PaidFromYtl;
 }
 
-std::string quoted(std::string_view text) {
+std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
-[[noreturn]] void broken(const std::string& what) {
-    fuzz::fail(what.c_str());
+[[noreturn]] void Broken(const std::string& what) {
+    fuzz::Fail(what.c_str());
 }
 
 class Session : private CalculatorTrace {
@@ -131,15 +131,15 @@ public:
         : m_calculator(s)
         , m_separators(s) {
         for (const FieldPlace& place : Fields) {
-            m_fields[indexOf(place.field)] = &m_calculator.field(place.field);
+            m_fields[IndexOf(place.field)] = &m_calculator.field(place.field);
             Watched& w = watched(place.row, place.currency);
             w.text = field(place.row, place.currency).text();
             w.reading = ReadAmount(w.text, s);
         }
         m_calculator.setTrace(this);
-        say([&] { return "decimal " + quoted(s.decimal) + ", thousands " + quoted(s.thousands); });
+        say([&] { return "decimal " + Quoted(s.decimal) + ", thousands " + Quoted(s.thousands); });
         // The window opens with the focus in the TL price.
-        guarded([&] { m_fields[indexOf(Field::TlPrice)]->focusIn(FocusReason::ActiveWindow); });
+        guarded([&] { m_fields[IndexOf(Field::TlPrice)]->focusIn(FocusReason::ActiveWindow); });
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -253,7 +253,7 @@ public:
         say([&] {
             std::string texts = " =";
             for (const AmountFieldModel* model : m_fields)
-                texts += " " + nameOf(*model) + " " + quoted(model->text());
+                texts += " " + nameOf(*model) + " " + Quoted(model->text());
             return texts;
         });
         std::array<Amount, Fields.size()> readings{};
@@ -261,13 +261,13 @@ public:
             try {
                 readings[i] = ReadAmount(m_fields[i]->text(), m_separators);
             } catch (const ConversionError&) {
-                broken("a field was left unreadable: " + quoted(m_fields[i]->text()));
+                Broken("a field was left unreadable: " + Quoted(m_fields[i]->text()));
             }
         }
         for (const FieldPlace& place : Fields) {
             const AmountFieldModel& model = field(place.row, place.currency);
             if (model.text() != watched(place.row, place.currency).text)
-                broken(nameOf(model) + " changed to " + quoted(model.text()) +
+                Broken(nameOf(model) + " changed to " + Quoted(model.text()) +
                        " without its change event");
         }
         for (const Row row : {Row::Price, Row::Paid}) {
@@ -281,13 +281,13 @@ public:
         const auto [tlPrice, ytlPrice, tlPaid, ytlPaid, tlBalance, ytlBalance] = readings;
         if (field(Row::Balance, Currency::Tl).text() !=
             FormatAmount(tlPrice - tlPaid, Decimals::AsNeeded, m_separators))
-            fuzz::fail("the TL balance is not price less paid");
+            fuzz::Fail("the TL balance is not price less paid");
         if (field(Row::Balance, Currency::Ytl).text() !=
             FormatAmount(ytlPrice - ytlPaid, Decimals::Two, m_separators))
-            fuzz::fail("the YTL balance is not price less paid");
+            fuzz::Fail("the YTL balance is not price less paid");
         if (m_spelled && (words(Row::Balance, Currency::Ytl) != YtlAmountToWords(ytlBalance) ||
                           words(Row::Balance, Currency::Tl) != TlAmountToWords(tlBalance)))
-            fuzz::fail("the balance words are not those of the balance");
+            fuzz::Fail("the balance words are not those of the balance");
     }
 
 private:
@@ -311,7 +311,7 @@ private:
         return m_calculator.field(row, currency);
     }
     const std::string& words(Row row, Currency currency) {
-        return m_calculator.words(row, currency).caption();
+        return m_calculator.words(row, currency).text();
     }
     AmountFieldModel& focused() { return *m_fields[m_focus]; }
     Watched& watched(Row row, Currency currency) {
@@ -325,11 +325,11 @@ private:
             if (&field(place.row, place.currency) == &model)
                 return {place.row, place.currency};
         }
-        broken("a field outside the calculator");
+        Broken("a field outside the calculator");
     }
     std::string nameOf(const AmountFieldModel& model) {
         const auto [row, currency] = whereIs(model);
-        return test::fieldName(row, currency);
+        return test::FieldName(row, currency);
     }
 
     // A byte offset into the field's text, just past its end included; now and then any.
@@ -365,8 +365,8 @@ private:
         } catch (const ConversionError& error) {
             say([&] { return std::string("  error: ") + error.what(); });
             for (const Operation operation : m_running) {
-                if (rowOf(operation) != Row::Balance)
-                    rowState(rowOf(operation)).settled = false;
+                if (RowOf(operation) != Row::Balance)
+                    rowState(RowOf(operation)).settled = false;
             }
             m_running.clear();
             return false;
@@ -381,7 +381,7 @@ private:
     }
 
     void type(std::string_view text) {
-        say([&] { return "type " + quoted(text) + " in " + nameOf(focused()); });
+        say([&] { return "type " + Quoted(text) + " in " + nameOf(focused()); });
         guarded([&] { focused().typeText(text); });
     }
 
@@ -413,7 +413,7 @@ private:
         const std::size_t started = m_operationsStarted;
         const std::string before = model.text();
         say([&] {
-            return std::string("release ") + keyName(key) + " in " + nameOf(model) +
+            return std::string("release ") + KeyName(key) + " in " + nameOf(model) +
                    (stray ? " (pressed elsewhere)" : "");
         });
         if (!stray)
@@ -421,12 +421,12 @@ private:
         guarded([&] { model.releaseKey(key); });
         if (stray) {
             if (m_operationsStarted != started || model.text() != before)
-                broken("the release of a key not pressed in " + nameOf(model) + " did something");
+                Broken("the release of a key not pressed in " + nameOf(model) + " did something");
             return;
         }
         const auto [row, currency] = whereIs(model);
         if (row != Row::Balance && currency == Currency::Ytl && m_operationsStarted == started)
-            broken("a key release in " + nameOf(model) + " converted nothing");
+            Broken("a key release in " + nameOf(model) + " converted nothing");
         expectConverted(model, [] { return "a key release"; });
     }
 
@@ -434,24 +434,24 @@ private:
         AmountFieldModel& left = focused();
         const std::size_t tidies = m_tidies;
         say([&] {
-            return nameOf(left) + " loses the focus by " + reasonName(reason) + " to " +
-                   nameOf(staysInField(reason) ? left : *m_fields[next]);
+            return nameOf(left) + " loses the focus by " + ReasonName(reason) + " to " +
+                   nameOf(StaysInField(reason) ? left : *m_fields[next]);
         });
         const bool finished = guarded([&] { left.focusOut(reason); });
         m_keysDown = 0;
         const auto how = [&] {
-            return std::string("the focus leaving by ") + reasonName(reason);
+            return std::string("the focus leaving by ") + ReasonName(reason);
         };
         expectConverted(left, how);
-        if (staysInField(reason)) {
+        if (StaysInField(reason)) {
             if (m_tidies != tidies)
-                broken(nameOf(left) + " was tidied by " + how());
+                Broken(nameOf(left) + " was tidied by " + how());
             next = m_focus;
         } else if (finished) {
             // Unless an error at the edit's end broke the leaving off, the field was tidied.
             const Amount reading = ReadAmount(left.text(), m_separators);
             if (left.text() != FormatAmount(reading, left.decimals(), m_separators))
-                broken(nameOf(left) + " holds " + quoted(left.text()) +
+                Broken(nameOf(left) + " holds " + Quoted(left.text()) +
                        ", not its display form, after " + how());
         }
         m_focus = next;
@@ -464,7 +464,7 @@ private:
         AmountFieldModel& model = focused();
         const bool byMouse = m_keysDown == 0;
         say([&] {
-            return "paste " + quoted(text) + " in " + nameOf(model) +
+            return "paste " + Quoted(text) + " in " + nameOf(model) +
                    (byMouse ? " by the mouse" : " by key");
         });
         guarded([&] { model.paste(text); });
@@ -486,16 +486,16 @@ private:
         AmountFieldModel& model = *m_fields[index];
         const std::string before = model.text();
         say([&] {
-            return "a screen reader writes " + quoted(text) + " over [" + std::to_string(start) +
+            return "a screen reader writes " + Quoted(text) + " over [" + std::to_string(start) +
                    ", " + std::to_string(end) + ") of " + nameOf(model);
         });
         bool written = false;
         const bool finished = guarded([&] { written = model.replace(start, end, text); });
         if (written && model.isReadOnly())
-            broken("the read-only " + nameOf(model) + " took a screen reader's write");
+            Broken("the read-only " + nameOf(model) + " took a screen reader's write");
         if (finished && !written && model.text() != before)
-            broken("a refused write changed " + nameOf(model) + " from " + quoted(before) + " to " +
-                   quoted(model.text()));
+            Broken("a refused write changed " + nameOf(model) + " from " + Quoted(before) + " to " +
+                   Quoted(model.text()));
         if (written)
             expectConverted(model, [] { return "a screen reader's write"; });
     }
@@ -504,7 +504,7 @@ private:
     template <typename When> void expectConverted(const AmountFieldModel& model, When when) {
         const auto [row, currency] = whereIs(model);
         if (row != Row::Balance && currency == Currency::Ytl && rowState(row).ytlEditPending)
-            broken("an edit of " + nameOf(model) + " to " + quoted(model.text()) +
+            Broken("an edit of " + nameOf(model) + " to " + Quoted(model.text()) +
                    " was not converted at " + std::string(when()));
     }
 
@@ -512,8 +512,8 @@ private:
         try {
             return ReadAmount(field(row, currency).text(), m_separators);
         } catch (const ConversionError&) {
-            broken(test::fieldName(row, currency) +
-                   " is unreadable: " + quoted(field(row, currency).text()));
+            Broken(test::FieldName(row, currency) +
+                   " is unreadable: " + Quoted(field(row, currency).text()));
         }
     }
 
@@ -523,7 +523,7 @@ private:
         try {
             return ReadAmount(FormatAmount(x, decimals, m_separators, notation), m_separators);
         } catch (const ConversionError&) {
-            broken(std::string("no display form for ") + what + " of a conversion that finished");
+            Broken(std::string("no display form for ") + what + " of a conversion that finished");
         }
     }
 
@@ -542,30 +542,30 @@ private:
         try {
             expected = speller(x);
         } catch (const ConversionError&) {
-            broken(test::fieldName(row, currency) + " " + quoted(field(row, currency).text()) +
+            Broken(test::FieldName(row, currency) + " " + Quoted(field(row, currency).text()) +
                    " has no words, yet its conversion finished");
         }
         if (words(row, currency) != expected)
-            broken("the words of " + test::fieldName(row, currency) + " " +
-                   quoted(field(row, currency).text()) + " are stale " + when);
+            Broken("the words of " + test::FieldName(row, currency) + " " +
+                   Quoted(field(row, currency).text()) + " are stale " + when);
     }
 
     void checkRow(Row row, bool fromYtl, const char* when) {
         const Amount tl = reading(row, Currency::Tl);
         const Amount ytl = reading(row, Currency::Ytl);
         const auto texts = [&] {
-            return quoted(field(row, Currency::Tl).text()) + " and " +
-                   quoted(field(row, Currency::Ytl).text());
+            return Quoted(field(row, Currency::Tl).text()) + " and " +
+                   Quoted(field(row, Currency::Ytl).text());
         };
         const char* const name = row == Row::Price ? "tlPrice" : "tlPaid";
         if (!holds(field(row, Currency::Ytl), ytl, tl / TlPerYtl, "the YTL twin"))
-            broken(name + std::string(" and its YTL twin are no conversion ") + when + ": " +
+            Broken(name + std::string(" and its YTL twin are no conversion ") + when + ": " +
                    texts());
         // The YTL field takes a second decimal that its 14-digit rule rounds away as its TL twin
         // writes it back; the TL twin is the amount converted, not the one shown after.
         const Amount converted = rowState(row).converted;
         if (fromYtl && !holds(field(row, Currency::Tl), tl, converted * TlPerYtl, "the TL twin"))
-            broken(name + std::string(" is not the YTL amount ") +
+            Broken(name + std::string(" is not the YTL amount ") +
                    FormatAmount(converted, Decimals::Two, m_separators, Notation::Plain) +
                    " converted " + when + ": " + texts());
         expectWords(row, Currency::Ytl, YtlAmountToWords, ytl, when);
@@ -578,11 +578,11 @@ private:
         const char* const when = "after a conversion";
         if (tl != shown(reading(Row::Price, Currency::Tl) - reading(Row::Paid, Currency::Tl),
                         Decimals::AsNeeded, "the TL balance"))
-            broken("the TL balance " + quoted(field(Row::Balance, Currency::Tl).text()) +
+            Broken("the TL balance " + Quoted(field(Row::Balance, Currency::Tl).text()) +
                    " is not price less paid " + when);
         if (ytl != shown(reading(Row::Price, Currency::Ytl) - reading(Row::Paid, Currency::Ytl),
                          Decimals::Two, "the YTL balance"))
-            broken("the YTL balance " + quoted(field(Row::Balance, Currency::Ytl).text()) +
+            Broken("the YTL balance " + Quoted(field(Row::Balance, Currency::Ytl).text()) +
                    " is not price less paid " + when);
         expectWords(Row::Balance, Currency::Ytl, YtlAmountToWords, ytl, when);
         expectWords(Row::Balance, Currency::Tl, TlAmountToWords, tl, when);
@@ -590,34 +590,34 @@ private:
 
     bool converting(Row row) const {
         for (const Operation operation : m_running) {
-            if (rowOf(operation) == row)
+            if (RowOf(operation) == row)
                 return true;
         }
         return false;
     }
 
     void operationStarted(Operation operation) override {
-        say([&] { return std::string("  ") + test::operationName(operation) + "("; });
+        say([&] { return std::string("  ") + test::OperationName(operation) + "("; });
         m_running.push_back(operation);
         ++m_operationsStarted;
-        if (isFromYtl(operation)) {
-            RowState& state = rowState(rowOf(operation));
+        if (IsFromYtl(operation)) {
+            RowState& state = rowState(RowOf(operation));
             state.ytlEditPending = false;
-            state.converted = reading(rowOf(operation), Currency::Ytl);
+            state.converted = reading(RowOf(operation), Currency::Ytl);
         }
     }
 
     void operationFinished(Operation operation) override {
         if (m_running.empty() || m_running.back() != operation)
-            broken(std::string(test::operationName(operation)) + " finished without starting");
+            Broken(std::string(test::OperationName(operation)) + " finished without starting");
         m_running.pop_back();
         say([&] { return std::string("  )"); });
         // Every operation works the balance out last.
         checkBalance();
-        const Row row = rowOf(operation);
+        const Row row = RowOf(operation);
         if (row == Row::Balance)
             return;
-        const bool fromYtl = isFromYtl(operation);
+        const bool fromYtl = IsFromYtl(operation);
         checkRow(row, fromYtl, fromYtl ? "after a conversion from YTL" : "after a conversion");
         RowState& state = rowState(row);
         state.settled = true;
@@ -629,36 +629,36 @@ private:
         const AmountFieldModel& model = field(row, currency);
         Watched& before = watched(row, currency);
         const auto name = [&] {
-            return test::fieldName(row, currency);
+            return test::FieldName(row, currency);
         };
         Amount now = 0;
         try {
             now = ReadAmount(model.text(), m_separators);
         } catch (const ConversionError&) {
-            broken(name() + " changed from " + quoted(before.text) + " to the unreadable " +
-                   quoted(model.text()));
+            Broken(name() + " changed from " + Quoted(before.text) + " to the unreadable " +
+                   Quoted(model.text()));
         }
         const auto change = [&] {
-            return " from " + quoted(before.text) + " to " + quoted(model.text());
+            return " from " + Quoted(before.text) + " to " + Quoted(model.text());
         };
         switch (model.lastChange()) {
         case TextChange::Regroup:
             if (now != before.reading)
-                broken("regrouping " + name() + change() + " changed its reading");
+                Broken("regrouping " + name() + change() + " changed its reading");
             break;
         case TextChange::Tidy:
             ++m_tidies;
             if (now != shown(before.reading, model.decimals(), "a tidied text"))
-                broken("tidying " + name() + change() + " did not give its display form");
+                Broken("tidying " + name() + change() + " did not give its display form");
             break;
         case TextChange::Edit:
             if (model.isReadOnly())
-                broken("the read-only " + name() + " was edited" + change());
+                Broken("the read-only " + name() + " was edited" + change());
             break;
         case TextChange::Write:
             break;
         }
-        say([&] { return "    " + name() + change() + " by " + changeName(model.lastChange()); });
+        say([&] { return "    " + name() + change() + " by " + ChangeName(model.lastChange()); });
         before.text = model.text();
         before.reading = now;
         if (row == Row::Balance)

@@ -19,7 +19,7 @@ using namespace tutarix;
 namespace {
 
 // [-+]digits[decimal digits] once the thousands separators are gone, in the C form, or nothing.
-std::string cFormOf(std::string_view text, const Separators& s) {
+std::string CFormOf(std::string_view text, const Separators& s) {
     const std::string plain = WithoutThousands(text, s);
     std::string c;
     bool point = false;
@@ -39,14 +39,14 @@ std::string cFormOf(std::string_view text, const Separators& s) {
     return c;
 }
 
-void expectStrtold(std::string_view text, const Separators& s, Amount read) {
-    const std::string c = cFormOf(text, s);
+void ExpectStrtold(std::string_view text, const Separators& s, Amount read) {
+    const std::string c = CFormOf(text, s);
     if (c.find_first_of("0123456789") == std::string::npos)
         return;
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     const Amount expected = strtold_l(c.c_str(), nullptr, cLocale);
     if (std::memcmp(&read, &expected, 10) != 0)
-        fuzz::fail("a text of digits reads as another amount than strtold reads");
+        fuzz::Fail("a text of digits reads as another amount than strtold reads");
 }
 
 } // namespace
@@ -59,19 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const Amount read = ReadAmount(text, s);
         if (!std::isfinite(read))
-            fuzz::fail("a text read as an infinity or a NaN");
-        expectStrtold(text, s, read);
+            fuzz::Fail("a text read as an infinity or a NaN");
+        ExpectStrtold(text, s, read);
         if (!readable)
-            fuzz::fail("a text that reads was taken for unreadable");
+            fuzz::Fail("a text that reads was taken for unreadable");
     } catch (const ConversionError& e) {
         if (readable)
-            fuzz::fail("a text that does not read was taken for readable");
+            fuzz::Fail("a text that does not read was taken for readable");
         std::string expected =
             "'" + WithoutThousands(text, s) + "' is not a valid floating point value";
         // what() is a C string: a NUL in the text ends the message there.
         expected.resize(std::min(expected.size(), expected.find('\0')));
         if (e.what() != expected)
-            fuzz::fail("the message does not quote the text less its thousands separators");
+            fuzz::Fail("the message does not quote the text less its thousands separators");
     }
     return 0;
 }

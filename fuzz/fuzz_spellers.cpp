@@ -18,21 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string tl = TlAmountToWords(x);
     if (!tl.ends_with("TL"))
-        fuzz::fail("TL words do not end in TL");
+        fuzz::Fail("TL words do not end in TL");
     if (tl.starts_with(" ") || tl.ends_with(" ") || tl.find("  ") != std::string::npos)
-        fuzz::fail("TL words have a blank at an end or two in a row");
+        fuzz::Fail("TL words have a blank at an end or two in a row");
     if (TlAmountToWords(-x) != tl)
-        fuzz::fail("TL words depend on the sign");
+        fuzz::Fail("TL words depend on the sign");
 
     try {
         const std::string ytl = YtlAmountToWords(x);
         if (!(std::fabs(x) < 1e18L))
-            fuzz::fail("YTL words for an amount beyond the scale words");
+            fuzz::Fail("YTL words for an amount beyond the scale words");
         if (ytl.starts_with("- ") != (x < 0))
-            fuzz::fail("YTL words have the wrong sign");
+            fuzz::Fail("YTL words have the wrong sign");
     } catch (const ConversionError&) {
         if (std::fabs(x) < 1e18L)
-            fuzz::fail("YTL words refused an amount in range");
+            fuzz::Fail("YTL words refused an amount in range");
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 
 namespace tutarix {
 
-void detail::throwIndexOutOfRange(const char* what, std::uint64_t index, std::size_t size) {
+void detail::ThrowIndexOutOfRange(const char* what, std::uint64_t index, std::size_t size) {
     throw ConversionError(std::string("Internal error: the ") + what + " " + std::to_string(index) +
                           " is outside 0.." + std::to_string(size - 1));
 }

@@ -6,7 +6,7 @@
 namespace tutarix {
 
 namespace detail {
-[[noreturn]] void throwIndexOutOfRange(const char* what, std::uint64_t index, std::size_t size);
+[[noreturn]] void ThrowIndexOutOfRange(const char* what, std::uint64_t index, std::size_t size);
 } // namespace detail
 
 // An index into a speller's table that comes from arithmetic on an amount. The arithmetic keeps
@@ -15,7 +15,7 @@ namespace detail {
 // table.
 inline std::size_t CheckedIndex(std::uint64_t index, std::size_t size, const char* what) {
     if (index >= size) [[unlikely]]
-        detail::throwIndexOutOfRange(what, index, size);
+        detail::ThrowIndexOutOfRange(what, index, size);
     return static_cast<std::size_t>(index);
 }
 

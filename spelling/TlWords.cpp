@@ -53,14 +53,14 @@ constexpr std::size_t GroupCount = WorkingDigits / 3;
 
 using Groups = std::array<unsigned, GroupCount>;
 
-void putWhole(Groups& groups, std::uint64_t n) {
+void PutWhole(Groups& groups, std::uint64_t n) {
     for (std::size_t k = GroupCount; n != 0; n /= 1000)
         groups[CheckedIndex(--k, GroupCount, "TL group place")] = static_cast<unsigned>(n % 1000);
 }
 
 // The whole number of 18 significant decimal digits, correctly rounded, then rounded half up at
 // the first digit after the decimal point. False when it needs more than 24 digits.
-bool putRoundedDecimal(Groups& groups, Amount magnitude) {
+bool PutRoundedDecimal(Groups& groups, Amount magnitude) {
     const SignificantDigits rounded(magnitude);
     const auto& significant = rounded.digits;
     const int exponent = rounded.exponent;
@@ -94,19 +94,19 @@ bool putRoundedDecimal(Groups& groups, Amount magnitude) {
 }
 
 // Rounds the magnitude to 18 significant digits and then to a whole number, halves going up.
-bool putRounded(Groups& groups, Amount magnitude) {
+bool PutRounded(Groups& groups, Amount magnitude) {
     // Below 1E15 the rounding to 18 significant digits moves the value by at most 5E-4, which
     // cannot carry it across the half or the next whole number unless the fraction lies within
     // 1E-3 of one half: there the binary value gives the same whole number at once.
     if (magnitude < 1e15L) {
-        const std::uint64_t whole = wholePart(magnitude);
+        const std::uint64_t whole = WholePart(magnitude);
         const Amount fraction = magnitude - static_cast<Amount>(whole);
         if (std::fabs(fraction - 0.5L) > 1e-3L) {
-            putWhole(groups, whole + (fraction > 0.5L ? 1 : 0));
+            PutWhole(groups, whole + (fraction > 0.5L ? 1 : 0));
             return true;
         }
     }
-    return putRoundedDecimal(groups, magnitude);
+    return PutRoundedDecimal(groups, magnitude);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ std::string TlAmountToWords(Amount x) {
         return std::string(Tl.data(), Tl.size());
     const Amount magnitude = std::fabs(x);
     Groups groups{};
-    if (std::isinf(magnitude) || !putRounded(groups, magnitude))
+    if (std::isinf(magnitude) || !PutRounded(groups, magnitude))
         return std::string(TooLarge.data(), TooLarge.size());
 
     WordBuffer out;

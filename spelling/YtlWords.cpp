@@ -43,7 +43,7 @@ constexpr Word Minus = "- ";
 // One above the largest integer part that ScaleWords can name.
 constexpr Amount Limit = 1e18L;
 
-constexpr Word groupWords(int n) {
+constexpr Word WordsOfGroup(int n) {
     const int h = n / 100;
     const int t = n / 10 % 10;
     const int o = n % 10;
@@ -59,17 +59,17 @@ constexpr Word groupWords(int n) {
 constexpr auto GroupWords = [] {
     std::array<Word, 1000> table;
     for (int n = 0; n < 1000; ++n)
-        table[static_cast<std::size_t>(n)] = groupWords(n);
+        table[static_cast<std::size_t>(n)] = WordsOfGroup(n);
     return table;
 }();
 
 // A negative group wraps around to beyond the table.
-void appendGroup(WordBuffer& out, int n) {
+void AppendGroup(WordBuffer& out, int n) {
     out.append(
         GroupWords[CheckedIndex(static_cast<std::uint64_t>(n), GroupWords.size(), "YTL group")]);
 }
 
-void appendWhole(WordBuffer& out, std::uint64_t n) {
+void AppendWhole(WordBuffer& out, std::uint64_t n) {
     int groups[std::size(ScaleWords)] = {};
     int top = 0;
     for (std::size_t c = 0; n != 0; ++c, n /= 1000) {
@@ -81,7 +81,7 @@ void appendWhole(WordBuffer& out, std::uint64_t n) {
         if (SaysScaleWordAlone(d, c)) {
             out.append(ScaleWords[c]);
         } else if (d != 0) {
-            appendGroup(out, d);
+            AppendGroup(out, d);
             out.append(ScaleWords[c]);
         }
     }
@@ -89,12 +89,12 @@ void appendWhole(WordBuffer& out, std::uint64_t n) {
 
 // The hundredfold of the fraction is rounded in the Amount's precision first, and the whole
 // number nearest to it is taken with a tie going to the even count; 0.996 counts 100.
-int kurusCount(Amount fraction) {
-    return static_cast<int>(CheckedIndex(nearestWhole(fraction * 100), 101, "kurus count"));
+int KurusCount(Amount fraction) {
+    return static_cast<int>(CheckedIndex(NearestWhole(fraction * 100), 101, "kurus count"));
 }
 
 // The message quotes the amount as "%.18Lg" would in the C locale, whatever the process locale.
-[[noreturn]] void throwOutOfRange(Amount x) {
+[[noreturn]] void ThrowOutOfRange(Amount x) {
     char text[64];
     const char* const end =
         std::to_chars(text, text + sizeof text, x, std::chars_format::general, 18).ptr;
@@ -107,18 +107,18 @@ std::string GroupToWords(int n) {
     if (n < 0 || n > 999)
         throw ConversionError("'" + std::to_string(n) + "' is not a group of three digits");
     WordBuffer out;
-    appendGroup(out, n);
+    AppendGroup(out, n);
     return out.str();
 }
 
 std::string YtlAmountToWords(Amount x) {
     if (!(std::fabs(x) < Limit))
-        throwOutOfRange(x);
+        ThrowOutOfRange(x);
 
     const bool negative = x < 0;
     const Amount a = std::fabs(x);
-    const std::uint64_t whole = wholePart(a);
-    const int kurus = kurusCount(a - wholePartAmount(a));
+    const std::uint64_t whole = WholePart(a);
+    const int kurus = KurusCount(a - WholePartAmount(a));
 
     WordBuffer out;
     if (negative)
@@ -126,11 +126,11 @@ std::string YtlAmountToWords(Amount x) {
     if (a == 0)
         out.append(Zero);
     else
-        appendWhole(out, whole);
+        AppendWhole(out, whole);
     // Kurus are spelled also below one lira: fifty kurus must not read as nothing on a receipt.
     if (kurus > 0) {
         out.append(Ytl);
-        appendGroup(out, kurus);
+        AppendGroup(out, kurus);
         out.append(Krs);
     }
     return out.str();

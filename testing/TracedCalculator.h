@@ -8,7 +8,7 @@
 
 namespace tutarix::test {
 
-inline std::string fieldName(Row row, Currency currency) {
+inline std::string FieldName(Row row, Currency currency) {
     std::string name = currency == Currency::Tl ? "tl" : "ytl";
     switch (row) {
     case Row::Price:
@@ -21,7 +21,7 @@ inline std::string fieldName(Row row, Currency currency) {
     return name + "Balance";
 }
 
-inline const char* operationName(Operation operation) {
+inline const char* OperationName(Operation operation) {
     switch (operation) {
     case Operation::PriceFromTl:
         return "priceFromTl";
@@ -51,7 +51,7 @@ public:
 
     AmountFieldModel& field(Row row, Currency currency) { return calculator.field(row, currency); }
     const std::string& words(Row row, Currency currency) {
-        return calculator.words(row, currency).caption();
+        return calculator.words(row, currency).text();
     }
 
     Calculator calculator;
@@ -59,20 +59,20 @@ public:
 
 private:
     void operationStarted(Operation operation) override {
-        trace.push_back(std::string(operationName(operation)) + "(");
+        trace.push_back(std::string(OperationName(operation)) + "(");
     }
     void operationFinished(Operation) override { trace.push_back(")"); }
     void fieldChanged(Row row, Currency currency) override {
-        trace.push_back(fieldName(row, currency) + ":" + field(row, currency).text());
+        trace.push_back(FieldName(row, currency) + ":" + field(row, currency).text());
     }
     void wordsSet(Row row, Currency currency) override {
-        trace.push_back(fieldName(row, currency) + "Words");
+        trace.push_back(FieldName(row, currency) + "Words");
     }
 };
 
 // The user tabs into the field, which selects its text, then presses and releases each key in
 // turn (one byte each). Gives false when the field refused any key.
-inline bool typeKeys(AmountFieldModel& field, std::string_view keys) {
+inline bool TypeKeys(AmountFieldModel& field, std::string_view keys) {
     field.focusIn(FocusReason::Tab);
     bool all = true;
     for (std::size_t i = 0; i < keys.size(); ++i) {

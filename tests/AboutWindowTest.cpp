@@ -1,11 +1,11 @@
-#include "ui/AboutWindow.h"
-#include "ui/AmountEdit.h"
-#include "ui/AnalogClock.h"
-#include "ui/Blotter.h"
-#include "ui/GroupFrame.h"
-#include "ui/MainWindow.h"
-#include "ui/ShadowButton.h"
-#include "ui/TextLabel.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/controls/AnalogClock.h"
+#include "ui/controls/BevelPanel.h"
+#include "ui/controls/GroupFrame.h"
+#include "ui/controls/ShadowButton.h"
+#include "ui/controls/TextLabel.h"
+#include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
@@ -66,7 +66,7 @@ private slots:
     }
 
     void createdHiddenWithItsLayout() {
-        auto* panel = windows->aboutChild<Blotter>("VrBlotter1");
+        auto* panel = windows->aboutChild<BevelPanel>("VrBlotter1");
         auto* clock = windows->aboutChild<AnalogClock>("VrAnalogClock1");
         auto* giftLine = windows->aboutChild<TextLabel>("Label2");
         auto* designLine = windows->aboutChild<TextLabel>("Label3");
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(giftLine->mapTo(about, QPoint(0, 0)), QPoint(104, 184));
         QCOMPARE(designLine->mapTo(about, QPoint(0, 0)), QPoint(166, 260));
         QCOMPARE(supportLine->mapTo(about, QPoint(0, 0)), QPoint(126, 292));
-        QCOMPARE(makerBox->caption(), QString(" example.com "));
+        QCOMPARE(makerBox->title(), QString(" example.com "));
         QCOMPARE(giftLine->text(), QString("Tutarix Velmaran nin Hediyesidir"));
         QCOMPARE(supportLine->text(), QString("Supported by example.com  &  example.org"));
     }

@@ -1,10 +1,10 @@
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
-#include "ui/AmountEdit.h"
-#include "ui/ClickableControl.h"
-#include "ui/ErrorReporter.h"
-#include "ui/MainWindow.h"
-#include "ui/ShadowButton.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/controls/ClickableControl.h"
+#include "ui/controls/ShadowButton.h"
+#include "ui/support/ErrorReporter.h"
+#include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
@@ -34,7 +34,7 @@ enum class Around { Before, At, After };
 enum class Effect { ClosesTheWindow, OpensAbout, OpensTheSite, WorksOutTheBalance };
 
 // The state flags a screen reader reads from a field, by name.
-QStringList flags(const QAccessible::State& state) {
+QStringList Flags(const QAccessible::State& state) {
     QStringList set;
     const auto add = [&set](bool on, const char* name) {
         if (on)
@@ -50,7 +50,7 @@ QStringList flags(const QAccessible::State& state) {
     return set;
 }
 
-QAccessibleInterface* accessibleOf(QWidget* widget) {
+QAccessibleInterface* AccessibleOf(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     if (!accessible || !accessible->textInterface() || !accessible->editableTextInterface())
         qFatal("%s offers no text to a screen reader", qPrintable(widget->objectName()));
@@ -105,7 +105,7 @@ private:
         QList<QByteArray> all;
         for (Row row : {Row::Price, Row::Balance})
             for (Currency currency : {Currency::Tl, Currency::Ytl})
-                all << QByteArray::fromStdString(calculator.words(row, currency).caption());
+                all << QByteArray::fromStdString(calculator.words(row, currency).text());
         return all;
     }
 
@@ -156,7 +156,7 @@ private:
         case Effect::WorksOutTheBalance:
             break;
         }
-        return windows->main.calculator().words(Row::Balance, Currency::Tl).caption() ==
+        return windows->main.calculator().words(Row::Balance, Currency::Tl).text() ==
                TlAmountToWords(0);
     }
 
@@ -248,12 +248,12 @@ private slots:
             edit->setFocus(Qt::TabFocusReason);
         }
 
-        QAccessibleInterface* accessible = accessibleOf(edit);
+        QAccessibleInterface* accessible = AccessibleOf(edit);
         QCOMPARE(accessible->role(), QAccessible::EditableText);
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Mal / Hizmet Fiyatı YTL"));
         QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("0,00"));
         QCOMPARE(accessible->text(QAccessible::Description), QString());
-        QCOMPARE(flags(accessible->state()), state);
+        QCOMPARE(Flags(accessible->state()), state);
         QCOMPARE(accessible->actionInterface()->actionNames(), actions);
         QAccessibleTextInterface* text = accessible->textInterface();
         QCOMPARE(text->characterCount(), 4);
@@ -280,7 +280,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, readOnly);
 
-        QAccessibleInterface* accessible = accessibleOf(field(number));
+        QAccessibleInterface* accessible = AccessibleOf(field(number));
         QCOMPARE(accessible->role(), QAccessible::EditableText);
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(accessible->text(QAccessible::Value), field(number)->text());
@@ -291,9 +291,9 @@ private slots:
 
     void readsWhatTheScreenShows() {
         AmountEdit* tlPrice = field(1);
-        QAccessibleTextInterface* text = accessibleOf(tlPrice)->textInterface();
+        QAccessibleTextInterface* text = AccessibleOf(tlPrice)->textInterface();
         QTest::keyClicks(tlPrice, "1500000");
-        QCOMPARE(accessibleOf(tlPrice)->text(QAccessible::Value), QStringLiteral("1.500.000"));
+        QCOMPARE(AccessibleOf(tlPrice)->text(QAccessible::Value), QStringLiteral("1.500.000"));
         QCOMPARE(text->characterCount(), 9);
         QCOMPARE(text->text(0, 9), QStringLiteral("1.500.000"));
         QCOMPARE(text->cursorPosition(), 9);
@@ -357,7 +357,7 @@ private slots:
         QFETCH(int, end);
 
         QTest::keyClicks(field(1), "1500000");
-        QAccessibleTextInterface* accessible = accessibleOf(field(1))->textInterface();
+        QAccessibleTextInterface* accessible = AccessibleOf(field(1))->textInterface();
         int from = 0;
         int to = 0;
         QString found;
@@ -422,7 +422,7 @@ private slots:
         const QList<QByteArray> wordsBefore = words();
         AmountEdit* target = field(number);
         QSignalSpy refused(target, &AmountEdit::refused);
-        QAccessibleInterface* accessible = accessibleOf(target);
+        QAccessibleInterface* accessible = AccessibleOf(target);
         QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
         switch (write) {
         case Write::Value:
@@ -448,14 +448,14 @@ private slots:
     void aConversionErrorIsReportedWhereTheWriteCameIn() {
         // Beyond the largest amount in TL, a million times the YTL amount.
         const QString digits = "1" + QString(4940, '0');
-        accessibleOf(field(2))->setText(QAccessible::Value, digits);
+        AccessibleOf(field(2))->setText(QAccessible::Value, digits);
         QCOMPARE(windows->reported,
                  QStringList{"example.com (Tutarix) | Floating point overflow."});
         QCOMPARE(field(2)->text(), QString::fromStdString(field(2)->model().text()));
 
         // The window goes on working.
         windows->reported.clear();
-        accessibleOf(field(2))->setText(QAccessible::Value, QStringLiteral("5"));
+        AccessibleOf(field(2))->setText(QAccessible::Value, QStringLiteral("5"));
         QCOMPARE(texts(), QStringList({"5.000.000", "5,00", "0", "0,00", "5.000.000", "5,00"}));
     }
 
@@ -518,7 +518,7 @@ private slots:
 
     void aFieldBehindTheAboutWindowTakesNothing() {
         AmountEdit* tlPaid = field(3);
-        QAccessibleInterface* paid = accessibleOf(tlPaid);
+        QAccessibleInterface* paid = AccessibleOf(tlPaid);
         QAccessibleActionInterface* actions = paid->actionInterface();
         QStringList offered{SetFocus};
         withAboutOpen([&] {
@@ -553,7 +553,7 @@ private slots:
         const QString whole = cut ? shown : QString();
 
         // Each worked out when asked, neither from the other.
-        QCOMPARE(accessibleOf(ytlPrice)->text(QAccessible::Description), whole);
+        QCOMPARE(AccessibleOf(ytlPrice)->text(QAccessible::Description), whole);
         QHelpEvent help(QEvent::ToolTip, ytlPrice->rect().center(),
                         ytlPrice->mapToGlobal(ytlPrice->rect().center()));
         QApplication::sendEvent(ytlPrice, &help);
@@ -574,7 +574,7 @@ private slots:
         typeIntoTheYtlPrice(keys);
         QTest::keyClick(ytlPrice, Qt::Key_End);
         ytlPrice->repaint();
-        QAccessibleTextInterface* text = accessibleOf(ytlPrice)->textInterface();
+        QAccessibleTextInterface* text = AccessibleOf(ytlPrice)->textInterface();
         const int count = text->characterCount();
         QCOMPARE(text->cursorPosition(), count);
         const QRect room(ytlPrice->mapToGlobal(ytlPrice->textRoom().topLeft()),

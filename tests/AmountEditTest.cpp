@@ -1,5 +1,5 @@
-#include "ui/AmountEdit.h"
-#include "ui/ErrorReporter.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/support/ErrorReporter.h"
 
 #include "QtTestMain.h"
 

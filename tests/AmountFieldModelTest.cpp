@@ -19,7 +19,7 @@ const Separators Turkish{",", "."};
 class TlField {
 public:
     explicit TlField(std::string_view keys = "") {
-        EXPECT_TRUE(test::typeKeys(field, keys)) << keys;
+        EXPECT_TRUE(test::TypeKeys(field, keys)) << keys;
         field.onChange = [this] {
             changes.push_back(field.text());
         };
@@ -38,7 +38,7 @@ TEST(AmountFieldModel, RegroupsAtAKeyReleaseWithTheSameAmount) {
         keyUps.push_back(tl.field.text());
     };
 
-    EXPECT_TRUE(test::typeKeys(tl.field, "1500"));
+    EXPECT_TRUE(test::TypeKeys(tl.field, "1500"));
     EXPECT_EQ(tl.changes, (Texts{"1", "15", "150", "1500", "1.500"}));
     EXPECT_EQ(keyUps, (Texts{"1", "15", "150", "1500"}));
     EXPECT_EQ(tl.field.lastChange(), TextChange::Regroup);
@@ -59,7 +59,7 @@ class TypedExponent : public ::testing::TestWithParam<ExponentCase> {};
 TEST_P(TypedExponent, StaysUntilTheFieldIsLeft) {
     const ExponentCase& c = GetParam();
     TlField tl;
-    EXPECT_TRUE(test::typeKeys(tl.field, c.keys));
+    EXPECT_TRUE(test::TypeKeys(tl.field, c.keys));
     EXPECT_EQ(tl.field.text(), c.typed);
     EXPECT_EQ(tl.field.value(), c.amount);
     tl.field.focusOut(FocusReason::Tab);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AmountFieldModel, TidiesOnLosingTheFocusAndSelectsAllOnGainingIt) {
     TlField tl;
-    EXPECT_TRUE(test::typeKeys(tl.field, "1E2"));
+    EXPECT_TRUE(test::TypeKeys(tl.field, "1E2"));
     EXPECT_EQ(tl.field.text(), "1E2");
     tl.field.focusOut(FocusReason::Tab);
     EXPECT_EQ(tl.field.text(), "100");

@@ -22,7 +22,7 @@ const Separators Turkish{",", "."};
 const Separators English{".", ","};
 
 // The same text with "," and "." swapped: the English form of a Turkish display form.
-std::string inEnglish(std::string text) {
+std::string InEnglish(std::string text) {
     for (char& c : text)
         c = c == ',' ? '.' : c == '.' ? ',' : c;
     return text;
@@ -44,8 +44,8 @@ TEST_P(DisplayFormTest, InTurkishAndEnglishSeparators) {
     const DisplayCase& c = GetParam();
     EXPECT_EQ(FormatAmount(c.amount, Decimals::Two, Turkish), c.twoDecimals);
     EXPECT_EQ(FormatAmount(c.amount, Decimals::AsNeeded, Turkish), c.freeDecimals);
-    EXPECT_EQ(FormatAmount(c.amount, Decimals::Two, English), inEnglish(c.twoDecimals));
-    EXPECT_EQ(FormatAmount(c.amount, Decimals::AsNeeded, English), inEnglish(c.freeDecimals));
+    EXPECT_EQ(FormatAmount(c.amount, Decimals::Two, English), InEnglish(c.twoDecimals));
+    EXPECT_EQ(FormatAmount(c.amount, Decimals::AsNeeded, English), InEnglish(c.freeDecimals));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,12 +173,12 @@ TEST(ReadAmount, FailsWithTheTextLessItsThousandsSeparators) {
 }
 
 // The same bits: -0 and 0 differ.
-bool sameAmount(Amount a, Amount b) {
+bool SameAmount(Amount a, Amount b) {
     return std::memcmp(&a, &b, 10) == 0;
 }
 
 // What glibc's strtold reads from the text with "," for the decimal point, in the C locale.
-Amount strtoldOf(std::string text) {
+Amount StrtoldOf(std::string text) {
     static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     for (char& ch : text)
         ch = ch == ',' ? '.' : ch;
@@ -224,22 +224,22 @@ TEST(ReadAmount, ReadsWhatStrtoldReads) {
         texts.push_back(text);
     }
     for (const std::string& text : texts) {
-        const Amount expected = strtoldOf(text);
-        ASSERT_TRUE(sameAmount(ReadAmount(text, Turkish), expected)) << text;
-        ASSERT_TRUE(sameAmount(ReadAmount(inEnglish(text), English), expected)) << text;
+        const Amount expected = StrtoldOf(text);
+        ASSERT_TRUE(SameAmount(ReadAmount(text, Turkish), expected)) << text;
+        ASSERT_TRUE(SameAmount(ReadAmount(InEnglish(text), English), expected)) << text;
         ASSERT_TRUE(IsReadable(text, Turkish)) << text;
     }
     // Thousands separators, where they stand and anywhere else, are dropped before reading.
-    EXPECT_TRUE(sameAmount(ReadAmount("1.234.567,25", Turkish), strtoldOf("1234567,25")));
-    EXPECT_TRUE(sameAmount(ReadAmount(".-1.2,3.4", Turkish), strtoldOf("-12,34")));
-    EXPECT_TRUE(sameAmount(ReadAmount("-0", Turkish), -0.0L));
-    EXPECT_TRUE(sameAmount(ReadAmount("-", Turkish), 0.0L));
+    EXPECT_TRUE(SameAmount(ReadAmount("1.234.567,25", Turkish), StrtoldOf("1234567,25")));
+    EXPECT_TRUE(SameAmount(ReadAmount(".-1.2,3.4", Turkish), StrtoldOf("-12,34")));
+    EXPECT_TRUE(SameAmount(ReadAmount("-0", Turkish), -0.0L));
+    EXPECT_TRUE(SameAmount(ReadAmount("-", Turkish), 0.0L));
 }
 
 // The number read goes with the amount where it has at most 18 significant digits.
 TEST(ReadDecimalAmount, KeepsTheNumberOfEighteenDigitsAtMost) {
     const DecimalAmount grouped = ReadDecimalAmount("-1.500.000,250", Turkish);
-    EXPECT_TRUE(sameAmount(grouped.amount, -1500000.25L));
+    EXPECT_TRUE(SameAmount(grouped.amount, -1500000.25L));
     EXPECT_TRUE(grouped.hasNumber);
     EXPECT_EQ(grouped.whole, 1500000250U);
     EXPECT_EQ(grouped.power, -3);
@@ -248,10 +248,10 @@ TEST(ReadDecimalAmount, KeepsTheNumberOfEighteenDigitsAtMost) {
     EXPECT_EQ(eighteen.whole, 999999999999999999U);
     EXPECT_EQ(eighteen.power, -21);
     const DecimalAmount nineteen = ReadDecimalAmount("9999999999999999999", Turkish);
-    EXPECT_TRUE(sameAmount(nineteen.amount, 9999999999999999999.0L));
+    EXPECT_TRUE(SameAmount(nineteen.amount, 9999999999999999999.0L));
     EXPECT_FALSE(nineteen.hasNumber);
     const DecimalAmount exponent = ReadDecimalAmount("1E2", Turkish);
-    EXPECT_TRUE(sameAmount(exponent.amount, 100));
+    EXPECT_TRUE(SameAmount(exponent.amount, 100));
     EXPECT_FALSE(exponent.hasNumber);
     EXPECT_FALSE(ReadDecimalAmount("1\xE2\x80\x99"
                                    "000.5",
@@ -318,7 +318,7 @@ TEST(WriteAmount, WritesTheDisplayFormAndGivesItsReading) {
         }
         const DecimalAmount written = WriteAmount(text, x, scale, decimals, s);
         ASSERT_EQ(text, FormatAmount(amount, decimals, s)) << static_cast<double>(x.amount);
-        ASSERT_TRUE(sameAmount(written.amount, ReadAmount(text, s))) << text;
+        ASSERT_TRUE(SameAmount(written.amount, ReadAmount(text, s))) << text;
         ASSERT_TRUE(written.hasNumber) << text;
         // The number shown is the one read from the text, where the reading keeps it.
         const DecimalAmount read = ReadDecimalAmount(text, s);

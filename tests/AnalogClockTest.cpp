@@ -1,7 +1,7 @@
-#include "ui/AnalogClock.h"
+#include "ui/controls/AnalogClock.h"
 #include "PaintCounter.h"
-#include "ui/ClockTimerThread.h"
-#include "ui/ErrorReporter.h"
+#include "ui/controls/ClockTimerThread.h"
+#include "ui/support/ErrorReporter.h"
 
 #include <QImage>
 #include <QTest>
@@ -24,7 +24,7 @@ const QRgb Black = qRgb(0, 0, 0);
 const QPoint Marks[12] = {{60, 10},  {85, 17},  {103, 35}, {110, 60}, {103, 85}, {85, 103},
                           {60, 110}, {35, 103}, {17, 85},  {10, 60},  {17, 35},  {35, 17}};
 
-bool nearMark(QPoint p) {
+bool NearMark(QPoint p) {
     for (const QPoint& mark : Marks)
         if (std::abs(p.x() - mark.x()) <= 2 && std::abs(p.y() - mark.y()) <= 2)
             return true;
@@ -32,7 +32,7 @@ bool nearMark(QPoint p) {
 }
 
 // Where the clocks' errors go: none is expected here.
-ErrorReporter& errors() {
+ErrorReporter& Errors() {
     static ErrorReporter reporter = [] {
         ErrorReporter made(QStringLiteral("AnalogClockTest"));
         made.show = [](const QString&, const QString& text) {
@@ -44,8 +44,8 @@ ErrorReporter& errors() {
 }
 
 // A stopped 121 x 121 clock showing `time`.
-QImage clockFace(QTime time) {
-    AnalogClock clock(errors());
+QImage ClockFace(QTime time) {
+    AnalogClock clock(Errors());
     clock.setActive(false);
     clock.resize(121, 121);
     clock.setTimeSource([time] { return time; });
@@ -82,7 +82,7 @@ void AnalogClockTest::allHandsUpAtTwelve_data() {
 
 void AnalogClockTest::allHandsUpAtTwelve() {
     QFETCH(QTime, time);
-    const QImage face = clockFace(time);
+    const QImage face = ClockFace(time);
 
     // The second hand runs from 15 px below the centre to the 12 o'clock mark; the other two
     // hands lie on it.
@@ -91,7 +91,7 @@ void AnalogClockTest::allHandsUpAtTwelve() {
     QCOMPARE(face.pixel(60, 76), Black);
     for (int y = 0; y < face.height(); ++y) {
         for (int x = 0; x < face.width(); ++x) {
-            if (x == 60 || nearMark({x, y}))
+            if (x == 60 || NearMark({x, y}))
                 continue;
             if (face.pixel(x, y) != Black)
                 QFAIL(qPrintable(QStringLiteral("stray pixel at (%1, %2)").arg(x).arg(y)));
@@ -100,7 +100,7 @@ void AnalogClockTest::allHandsUpAtTwelve() {
 }
 
 void AnalogClockTest::hourHandHalfWayAtHalfPastThree() {
-    const QImage face = clockFace(QTime(3, 30, 0));
+    const QImage face = ClockFace(QTime(3, 30, 0));
 
     // At 105 degrees the hour hand runs right and slightly down, one pixel a column, from the
     // centre to (94, 69). Only it is drawn right of the centre between the marks.
@@ -142,7 +142,7 @@ void AnalogClockTest::handEnds() {
     QFETCH(QPoint, end);
     QFETCH(QPoint, beyond);
 
-    const QImage face = clockFace(QTime(1, 47, 7));
+    const QImage face = ClockFace(QTime(1, 47, 7));
     QCOMPARE(face.pixel(end), Lime);
     QCOMPARE(face.pixel(beyond), Black);
 }
@@ -159,7 +159,7 @@ void AnalogClockTest::hourMarks() {
     // At 1:47:07 no hand touches a mark. Each mark lies within the 4 x 4 square from 2 px left of
     // and above its point to 2 px right of and below it, far edges excluded: a lime disc with a
     // green outline, and nothing drawn round it.
-    const QImage face = clockFace(QTime(1, 47, 7));
+    const QImage face = ClockFace(QTime(1, 47, 7));
     for (int dy = -3; dy <= 3; ++dy) {
         for (int dx = -3; dx <= 3; ++dx) {
             const bool inSquare = dx >= -2 && dx <= 1 && dy >= -2 && dy <= 1;
@@ -188,7 +188,7 @@ void AnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges() {
     QFETCH(bool, redraws);
 
     QTime now = from;
-    AnalogClock clock(errors());
+    AnalogClock clock(Errors());
     clock.setActive(false);
     clock.setTimeSource([&now] { return now; });
     clock.resize(121, 121);
@@ -206,7 +206,7 @@ void AnalogClockTest::redrawsOnlyWhenSecondOrMinuteChanges() {
 
 void AnalogClockTest::readsTheTimeAtCreation() {
     const QTime before = QTime::currentTime();
-    AnalogClock clock(errors());
+    AnalogClock clock(Errors());
     const QTime shown = clock.shownTime();
     const QTime after = QTime::currentTime();
     if (after < before)
@@ -218,7 +218,7 @@ void AnalogClockTest::readsTheTimeAtCreation() {
 void AnalogClockTest::ticksRunOnTheGuiThread() {
     int ticks = 0;
     bool elsewhere = false;
-    AnalogClock clock(errors());
+    AnalogClock clock(Errors());
     clock.setTimeSource([&] {
         ++ticks;
         elsewhere |= QThread::currentThread() != qApp->thread();
@@ -247,7 +247,7 @@ void AnalogClockTest::pendingTickIsDroppedAtShutdown() {
 void AnalogClockTest::clocksStopWhileTicking() {
     for (int round = 0; round < 200; ++round) {
         int ticks = 0;
-        auto clock = std::make_unique<AnalogClock>(errors());
+        auto clock = std::make_unique<AnalogClock>(Errors());
         clock->setTimeSource([&ticks] {
             ++ticks;
             return QTime(1, 2, ticks % 60);

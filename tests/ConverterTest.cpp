@@ -12,7 +12,7 @@
 namespace tutarix {
 namespace {
 
-using test::cp1254;
+using test::Cp1254;
 using Trace = std::vector<std::string>;
 
 const Separators Turkish{",", "."};
@@ -20,7 +20,7 @@ const Separators Turkish{",", "."};
 class ConverterTest : public ::testing::Test {
 protected:
     void type(AmountFieldModel& field, std::string_view keys) {
-        EXPECT_TRUE(test::typeKeys(field, keys)) << keys;
+        EXPECT_TRUE(test::TypeKeys(field, keys)) << keys;
     }
 
     const std::string& words(Row row, Currency currency) { return form.words(row, currency); }
@@ -88,10 +88,10 @@ TEST_F(ConverterTest, WorkedExamples) {
     // 1. A price typed into the TL field; the YTL field is rewritten only when its form changes.
     type(tlPrice, "1500000");
     expectFields("1.500.000", "1,50", "0", "0,00", "1.500.000", "1,50");
-    EXPECT_EQ(words(Row::Price, Currency::Ytl), cp1254("Bir  YTL Elli  Krş"));
-    EXPECT_EQ(words(Row::Balance, Currency::Ytl), cp1254("Bir  YTL Elli  Krş"));
-    EXPECT_EQ(words(Row::Price, Currency::Tl), cp1254("Bir Milyon Beşyüz Bin TL"));
-    EXPECT_EQ(words(Row::Balance, Currency::Tl), cp1254("Bir Milyon Beşyüz Bin TL"));
+    EXPECT_EQ(words(Row::Price, Currency::Ytl), Cp1254("Bir  YTL Elli  Krş"));
+    EXPECT_EQ(words(Row::Balance, Currency::Ytl), Cp1254("Bir  YTL Elli  Krş"));
+    EXPECT_EQ(words(Row::Price, Currency::Tl), Cp1254("Bir Milyon Beşyüz Bin TL"));
+    EXPECT_EQ(words(Row::Balance, Currency::Tl), Cp1254("Bir Milyon Beşyüz Bin TL"));
     EXPECT_EQ(words(Row::Paid, Currency::Ytl), ".");
     EXPECT_EQ(words(Row::Paid, Currency::Tl), ".");
     std::vector<std::string> ytlPrices;
@@ -104,13 +104,13 @@ TEST_F(ConverterTest, WorkedExamples) {
     // 2. Rounding, then the Tab into the YTL field: its release re-derives the TL price.
     type(tlPrice, "1234567");
     expectFields("1.234.567", "1,23", "0", "0,00", "1.234.567", "1,23");
-    EXPECT_EQ(words(Row::Price, Currency::Ytl), cp1254("Bir  YTL Yirmi Üç  Krş"));
+    EXPECT_EQ(words(Row::Price, Currency::Ytl), Cp1254("Bir  YTL Yirmi Üç  Krş"));
     form.trace.clear();
     tlPrice.focusOut(FocusReason::Tab);
     ytlPrice.focusIn(FocusReason::Tab);
     ytlPrice.releaseKey(ReleasedKey::Other);
     expectFields("1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23");
-    EXPECT_EQ(words(Row::Price, Currency::Tl), cp1254("Bir Milyon İkiyüz Otuz Bin TL"));
+    EXPECT_EQ(words(Row::Price, Currency::Tl), Cp1254("Bir Milyon İkiyüz Otuz Bin TL"));
     EXPECT_EQ(form.trace, (Trace{"priceFromYtl(", "tlPrice:1.230.000", "priceFromTl(",
                                  "ytlPriceWords", "tlPriceWords", "tlBalance:1.230.000",
                                  "ytlBalanceWords", "tlBalanceWords", ")", "ytlPriceWords",
@@ -129,10 +129,10 @@ TEST_F(ConverterTest, WorkedExamples) {
     ytlPaid.pressKey();
     ytlPaid.releaseKey(ReleasedKey::Other);
     expectFields("1.230.000", "1,23", "2.000.000", "2,00", "-770.000", "-0,77");
-    EXPECT_EQ(words(Row::Paid, Currency::Ytl), cp1254("İki "));
-    EXPECT_EQ(words(Row::Paid, Currency::Tl), cp1254("İki Milyon TL"));
-    EXPECT_EQ(words(Row::Balance, Currency::Ytl), cp1254("-  YTL Yetmiş Yedi  Krş"));
-    EXPECT_EQ(words(Row::Balance, Currency::Tl), cp1254("Yediyüz Yetmiş Bin TL"));
+    EXPECT_EQ(words(Row::Paid, Currency::Ytl), Cp1254("İki "));
+    EXPECT_EQ(words(Row::Paid, Currency::Tl), Cp1254("İki Milyon TL"));
+    EXPECT_EQ(words(Row::Balance, Currency::Ytl), Cp1254("-  YTL Yetmiş Yedi  Krş"));
+    EXPECT_EQ(words(Row::Balance, Currency::Tl), Cp1254("Yediyüz Yetmiş Bin TL"));
     EXPECT_EQ(form.trace, (Trace{"paidFromYtl(", "tlPaid:2.000.000", "paidFromTl(", "ytlPaidWords",
                                  "tlPaidWords", "tlBalance:-770.000", "ytlBalance:-0,77",
                                  "ytlBalanceWords", "tlBalanceWords", ")", "ytlPaidWords",
@@ -236,7 +236,7 @@ TEST_F(ConverterTest, AFailureStopsTheOperationAtItsStep) {
 
 TEST_F(ConverterTest, EnglishSeparators) {
     test::TracedCalculator english({".", ","});
-    EXPECT_TRUE(test::typeKeys(english.field(Row::Price, Currency::Tl), "1234567"));
+    EXPECT_TRUE(test::TypeKeys(english.field(Row::Price, Currency::Tl), "1234567"));
     EXPECT_EQ(english.field(Row::Price, Currency::Tl).text(), "1,234,567");
     EXPECT_EQ(english.field(Row::Price, Currency::Ytl).text(), "1.23");
     EXPECT_EQ(english.field(Row::Balance, Currency::Ytl).text(), "1.23");
@@ -277,7 +277,7 @@ TEST(AmountEntryTest, ShowsWhatThePriceRowShowsOnceTheFieldIsLeft) {
     for (const Case& c : cases) {
         test::TracedCalculator window(Turkish);
         AmountFieldModel& field = window.field(Row::Price, c.currency);
-        ASSERT_TRUE(test::typeKeys(field, c.keys)) << c.keys;
+        ASSERT_TRUE(test::TypeKeys(field, c.keys)) << c.keys;
         const std::string typed = field.text();
         field.focusOut(FocusReason::Mouse);
 
@@ -288,8 +288,8 @@ TEST(AmountEntryTest, ShowsWhatThePriceRowShowsOnceTheFieldIsLeft) {
             const AmountRow& row = entry->row();
             EXPECT_EQ(row.tl.text(), window.field(Row::Price, Currency::Tl).text()) << typed;
             EXPECT_EQ(row.ytl.text(), window.field(Row::Price, Currency::Ytl).text()) << typed;
-            EXPECT_EQ(row.tlWords.caption(), window.words(Row::Price, Currency::Tl)) << typed;
-            EXPECT_EQ(row.ytlWords.caption(), window.words(Row::Price, Currency::Ytl)) << typed;
+            EXPECT_EQ(row.tlWords.text(), window.words(Row::Price, Currency::Tl)) << typed;
+            EXPECT_EQ(row.ytlWords.text(), window.words(Row::Price, Currency::Ytl)) << typed;
         }
     }
 }
@@ -308,15 +308,15 @@ TEST(AmountEntryTest, AFailedEntryLeavesNothingBehind) {
     entry.enter("1.500.000");
     EXPECT_EQ(entry.row().tl.text(), "1.500.000");
     EXPECT_EQ(entry.row().ytl.text(), "1,50");
-    EXPECT_EQ(entry.row().tlWords.caption(), cp1254("Bir Milyon Beşyüz Bin TL"));
-    EXPECT_EQ(entry.row().ytlWords.caption(), cp1254("Bir  YTL Elli  Krş"));
+    EXPECT_EQ(entry.row().tlWords.text(), Cp1254("Bir Milyon Beşyüz Bin TL"));
+    EXPECT_EQ(entry.row().ytlWords.text(), Cp1254("Bir  YTL Elli  Krş"));
 
     AmountEntry ytl(Currency::Ytl, Turkish);
     EXPECT_THROW(ytl.enter("1E18"), ConversionError);
     ytl.enter("1,005");
     EXPECT_EQ(ytl.row().ytl.text(), "1,01");
     EXPECT_EQ(ytl.row().tl.text(), "1.010.000");
-    EXPECT_EQ(ytl.row().ytlWords.caption(), cp1254("Bir  YTL Bir  Krş"));
+    EXPECT_EQ(ytl.row().ytlWords.text(), Cp1254("Bir  YTL Bir  Krş"));
 }
 
 } // namespace

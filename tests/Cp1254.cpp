@@ -8,7 +8,7 @@ namespace tutarix::test {
 
 namespace {
 
-std::string convert(const char* to, const char* from, std::string_view text) {
+std::string Convert(const char* to, const char* from, std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     std::string out(text.size() * 4 + 4, '\0');
     const int32_t n = ucnv_convert(to, from, out.data(), static_cast<int32_t>(out.size()),
@@ -21,12 +21,12 @@ std::string convert(const char* to, const char* from, std::string_view text) {
 
 } // namespace
 
-std::string cp1254(std::string_view utf8) {
-    return convert("windows-1254", "UTF-8", utf8);
+std::string Cp1254(std::string_view utf8) {
+    return Convert("windows-1254", "UTF-8", utf8);
 }
 
-icu::UnicodeString fromCp1254(std::string_view bytes) {
-    return icu::UnicodeString::fromUTF8(convert("UTF-8", "windows-1254", bytes));
+icu::UnicodeString FromCp1254(std::string_view bytes) {
+    return icu::UnicodeString::fromUTF8(Convert("UTF-8", "windows-1254", bytes));
 }
 
 } // namespace tutarix::test

@@ -8,9 +8,9 @@
 namespace tutarix::test {
 
 // Windows-1254 bytes of a UTF-8 text, so that expected words can be written readably.
-std::string cp1254(std::string_view utf8);
+std::string Cp1254(std::string_view utf8);
 
 // The Unicode text of Windows-1254 bytes.
-icu::UnicodeString fromCp1254(std::string_view bytes);
+icu::UnicodeString FromCp1254(std::string_view bytes);
 
 } // namespace tutarix::test

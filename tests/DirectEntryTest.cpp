@@ -34,7 +34,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 }
 
 template <typename Entry, typename Shown>
-Outcome outcomeOf(Entry& entry, const std::string& text, Shown shown) {
+Outcome OutcomeOf(Entry& entry, const std::string& text, Shown shown) {
     Outcome out;
     try {
         entry.enter(text);
@@ -48,17 +48,17 @@ Outcome outcomeOf(Entry& entry, const std::string& text, Shown shown) {
     return out;
 }
 
-Outcome throughFields(AmountEntry& entry, const std::string& text) {
-    return outcomeOf(entry, text, [](const AmountEntry& e, Outcome& out) {
+Outcome ThroughFields(AmountEntry& entry, const std::string& text) {
+    return OutcomeOf(entry, text, [](const AmountEntry& e, Outcome& out) {
         out.tl = e.row().tl.text();
         out.ytl = e.row().ytl.text();
-        out.tlWords = e.row().tlWords.caption();
-        out.ytlWords = e.row().ytlWords.caption();
+        out.tlWords = e.row().tlWords.text();
+        out.ytlWords = e.row().ytlWords.text();
     });
 }
 
-Outcome direct(DirectEntry& entry, const std::string& text) {
-    return outcomeOf(entry, text, [](const DirectEntry& e, Outcome& out) {
+Outcome Direct(DirectEntry& entry, const std::string& text) {
+    return OutcomeOf(entry, text, [](const DirectEntry& e, Outcome& out) {
         out.tl = e.tlText();
         out.ytl = e.ytlText();
         out.tlWords = e.tlWords();
@@ -68,7 +68,7 @@ Outcome direct(DirectEntry& entry, const std::string& text) {
 
 // Texts of every kind an entry is given: whole amounts and kurus of every size, decimals beyond
 // what a field shows, halves, the exponent form, the largest amounts and texts that do not read.
-std::vector<std::string> textsToEnter(const Separators& s) {
+std::vector<std::string> TextsToEnter(const Separators& s) {
     std::vector<std::string> texts = {
         "0",
         "-0",
@@ -155,11 +155,11 @@ TEST(DirectEntryTest, ShowsWhatTheRowOfAnAmountEntryShows) {
         for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
             AmountEntry used(currency, *s);
             DirectEntry quick(currency, *s);
-            for (const std::string& text : textsToEnter(*s)) {
+            for (const std::string& text : TextsToEnter(*s)) {
                 AmountEntry fresh(currency, *s);
-                const Outcome expected = throughFields(fresh, text);
-                ASSERT_EQ(throughFields(used, text), expected) << text;
-                ASSERT_EQ(direct(quick, text), expected)
+                const Outcome expected = ThroughFields(fresh, text);
+                ASSERT_EQ(ThroughFields(used, text), expected) << text;
+                ASSERT_EQ(Direct(quick, text), expected)
                     << text << (currency == Currency::Tl ? " TL" : " YTL");
             }
         }

@@ -1,9 +1,9 @@
-#include "ui/AboutWindow.h"
-#include "ui/AmountEdit.h"
-#include "ui/AnalogClock.h"
-#include "ui/MainWindow.h"
-#include "ui/RaisedLabel.h"
-#include "ui/ShadowButton.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/controls/AnalogClock.h"
+#include "ui/controls/RaisedLabel.h"
+#include "ui/controls/ShadowButton.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
@@ -28,7 +28,7 @@ namespace {
 const char* const Failure = "a step failed";
 
 // Makes the hook throw the next time it is raised; after that it does what it did before.
-template <typename... Arguments> void throwOnce(std::function<void(Arguments...)>& hook) {
+template <typename... Arguments> void ThrowOnce(std::function<void(Arguments...)>& hook) {
     hook = [before = hook, armed = true](Arguments... arguments) mutable {
         if (std::exchange(armed, false))
             throw std::runtime_error(Failure);
@@ -108,28 +108,28 @@ private slots:
         QFETCH(Entrance, entrance);
         switch (entrance) {
         case Entrance::Key:
-            throwOnce(model(Field::TlPrice).onChange);
+            ThrowOnce(model(Field::TlPrice).onChange);
             QTest::keyClick(field(Field::TlPrice), Qt::Key_5);
             break;
         case Entrance::Paste:
-            throwOnce(model(Field::TlPrice).onChange);
+            ThrowOnce(model(Field::TlPrice).onChange);
             windows->paste(QStringLiteral("5"));
             break;
         case Entrance::Release:
             QVERIFY(windows->tabTo(2));
-            throwOnce(model(Field::YtlPrice).onKeyUp);
+            ThrowOnce(model(Field::YtlPrice).onKeyUp);
             QTest::keyClick(field(Field::YtlPrice), Qt::Key_5);
             break;
         case Entrance::Focus:
             // The key is still down as the focus leaves: its edit ends there.
             QVERIFY(windows->tabTo(2));
-            throwOnce(model(Field::YtlPrice).onEditEnded);
+            ThrowOnce(model(Field::YtlPrice).onEditEnded);
             QTest::keyPress(field(Field::YtlPrice), Qt::Key_5);
             QTest::mouseClick(field(Field::TlPaid), Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), field(Field::TlPaid));
             break;
         case Entrance::FieldMenu:
-            throwOnce(model(Field::YtlPrice).onEditEnded);
+            ThrowOnce(model(Field::YtlPrice).onEditEnded);
             QApplication::clipboard()->setText(QStringLiteral("5"));
             chooseInMenu(field(Field::YtlPrice), {5, 5}, QStringLiteral("Tümünü Seç"));
             chooseInMenu(field(Field::YtlPrice), {5, 5}, QStringLiteral("Yapıştır"));
@@ -141,7 +141,7 @@ private slots:
             chooseInMenu(&windows->main, {5, 300}, QStringLiteral("Makbuzu Yazdır…"));
             break;
         case Entrance::Click:
-            throwOnce(windows->main.calculator().words(Row::Balance, Currency::Tl).onSet);
+            ThrowOnce(windows->main.calculator().words(Row::Balance, Currency::Tl).onSet);
             QTest::mouseClick(windows->mainChild<RaisedLabel>(QStringLiteral("VrLabel3")),
                               Qt::LeftButton);
             break;

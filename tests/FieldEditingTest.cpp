@@ -16,7 +16,7 @@ constexpr auto Forward = EraseDirection::Forward;
 
 // A state written as its text with "|" at the caret, or "[" and "]" around the selection (the
 // caret at its end).
-EditState parse(std::string_view marked) {
+EditState Parse(std::string_view marked) {
     EditState state;
     for (const char c : marked) {
         if (c == '|') {
@@ -32,7 +32,7 @@ EditState parse(std::string_view marked) {
     return state;
 }
 
-std::string show(const std::optional<EditState>& state) {
+std::string Show(const std::optional<EditState>& state) {
     if (!state)
         return "refused";
     std::string out = state->text;
@@ -57,7 +57,7 @@ class TypeCharacterTest : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(TypeCharacterTest, FollowsTheTypingRules) {
     const TypeCase& c = GetParam();
-    EXPECT_EQ(show(TypeCharacter(parse(c.before), c.typed, c.decimals, Turkish, c.entry)), c.after);
+    EXPECT_EQ(Show(TypeCharacter(Parse(c.before), c.typed, c.decimals, Turkish, c.entry)), c.after);
 }
 
 void PrintTo(const TypeCase& c, std::ostream* os) {
@@ -123,7 +123,7 @@ TEST(EraseCharacter, StepsOverThousandsSeparators) {
         {"-|1", Backward, "|1"},
     };
     for (const auto& [before, direction, after] : cases)
-        EXPECT_EQ(show(EraseCharacter(parse(before), direction, Turkish)), after) << before;
+        EXPECT_EQ(Show(EraseCharacter(Parse(before), direction, Turkish)), after) << before;
 }
 
 TEST(WithoutThousands, DropsEveryThousandsSeparator) {

@@ -20,17 +20,17 @@ const Separators English{".", ","};
 using Texts = std::array<std::string, 6>;
 
 // The texts with Turkish separators when only the price is typed: the balance is the price.
-Texts priceOnly(const std::string& tl, const std::string& ytl) {
+Texts PriceOnly(const std::string& tl, const std::string& ytl) {
     return {tl, ytl, "0", "0,00", tl, ytl};
 }
 
 // The texts with Turkish separators when only the paid amount is typed: the balance is less than
 // nothing by that amount.
-Texts paidOnly(const std::string& tl, const std::string& ytl) {
+Texts PaidOnly(const std::string& tl, const std::string& ytl) {
     return {"0", "0,00", tl, ytl, "-" + tl, "-" + ytl};
 }
 
-std::string beyondTheYtlWords(const char* amount) {
+std::string BeyondTheYtlWords(const char* amount) {
     return std::string("'") + amount + "' is beyond the range of the YTL words";
 }
 
@@ -117,7 +117,7 @@ public:
     Texts texts() {
         Texts all;
         for (const FieldPlace& place : Fields)
-            all[indexOf(place.field)] = calculator.field(place.field).text();
+            all[IndexOf(place.field)] = calculator.field(place.field).text();
         return all;
     }
 
@@ -149,7 +149,7 @@ private:
     AmountFieldModel* m_focus = &calculator.field(Field::TlPrice);
 };
 
-template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     std::string name;
     for (const char c : std::string_view(info.param.name))
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -183,18 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
     , CaretThroughRewrites,
     ::testing::Values(
         RewriteCase{"price 15000", Row::Price, "15000", 6,
-                    priceOnly("15.000.000.000", "15.000,00")},
+                    PriceOnly("15.000.000.000", "15.000,00")},
         RewriteCase{"price 1234,56", Row::Price, "1234,56", 8,
-                    priceOnly("1.234.560.000", "1.234,56")},
+                    PriceOnly("1.234.560.000", "1.234,56")},
         RewriteCase{"price 6508,32", Row::Price, "6508,32", 8,
-                    priceOnly("6.508.320.000", "6.508,32")},
-        RewriteCase{"paid 15000", Row::Paid, "15000", 6, paidOnly("15.000.000.000", "15.000,00")},
-        RewriteCase{"paid 1234,56", Row::Paid, "1234,56", 8, paidOnly("1.234.560.000", "1.234,56")},
-        RewriteCase{"paid 6508,32", Row::Paid, "6508,32", 8, paidOnly("6.508.320.000", "6.508,32")},
+                    PriceOnly("6.508.320.000", "6.508,32")},
+        RewriteCase{"paid 15000", Row::Paid, "15000", 6, PaidOnly("15.000.000.000", "15.000,00")},
+        RewriteCase{"paid 1234,56", Row::Paid, "1234,56", 8, PaidOnly("1.234.560.000", "1.234,56")},
+        RewriteCase{"paid 6508,32", Row::Paid, "6508,32", 8, PaidOnly("6.508.320.000", "6.508,32")},
         // 1, then 5 held down: three repeats and one release.
         RewriteCase{"price 1 then 5 held", Row::Price, "15~~~", 6,
-                    priceOnly("15.555.000.000", "15.555,00")}),
-    caseName<RewriteCase>);
+                    PriceOnly("15.555.000.000", "15.555,00")}),
+    CaseName<RewriteCase>);
 
 // Another window taking the activation and giving it back leaves the field as it was: no
 // selection that the next key would replace, no tidying of what is typed.
@@ -224,7 +224,7 @@ TEST_P(ActivationTest, NeitherSelectsNorTidies) {
 INSTANTIATE_TEST_SUITE_P(
     , ActivationTest,
     ::testing::Values(ActivationCase{"TL price", Row::Price, Currency::Tl, "15", "00",
-                                     priceOnly("1.500", "0,00")},
+                                     PriceOnly("1.500", "0,00")},
                       // Tidied, 1E1 would turn to 10 and the 2 would follow it.
                       ActivationCase{"TL exponent",
                                      Row::Price,
@@ -234,15 +234,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"1E12", "1.000.000,00", "0", "0,00", "1.000.000.000.000",
                                       "1.000.000,00"}},
                       ActivationCase{"YTL paid", Row::Paid, Currency::Ytl, "15", "00",
-                                     paidOnly("1.500.000.000", "1.500,00")}),
-    caseName<ActivationCase>);
+                                     PaidOnly("1.500.000.000", "1.500,00")}),
+    CaseName<ActivationCase>);
 
 // The 25th seven takes the TL price beyond the YTL words: one error, and the release of that
 // seven, which the box took, converts nothing again.
 TEST(ErrorBoxes, AKeyThatFailsFailsOnce) {
     Form form;
     EXPECT_EQ(form.type(std::string(25, '7')), 0);
-    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("7,77777777777778E18")});
+    EXPECT_EQ(form.errors, std::vector<std::string>{BeyondTheYtlWords("7,77777777777778E18")});
     // The release went to the box: the last seven is not grouped yet. The conversion stopped
     // before the balance, which is still that of 24 sevens.
     EXPECT_EQ(form.texts(), (Texts{"777.777.777.777.777.777.777.7777", "7,77777777777778E18", "0",
@@ -256,10 +256,10 @@ class KeyClosingTheBox : public ::testing::TestWithParam<ReleasedKey> {};
 TEST_P(KeyClosingTheBox, DoesNotBringItBack) {
     Form form;
     EXPECT_EQ(form.type("1E24"), 0);
-    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("1E18")});
+    EXPECT_EQ(form.errors, std::vector<std::string>{BeyondTheYtlWords("1E18")});
     form.errors.clear();
     form.tab();
-    EXPECT_EQ(form.errors, std::vector<std::string>{beyondTheYtlWords("1E18")});
+    EXPECT_EQ(form.errors, std::vector<std::string>{BeyondTheYtlWords("1E18")});
     form.release(GetParam());
     EXPECT_EQ(form.errors.size(), 1u);
     EXPECT_EQ(&form.focus(), &form.field(Row::Price, Currency::Ytl));
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {"1E23", "100.000.000.000.000.000,00", "0", "0,00", "1E23", "1E17"},
                  {"1E23", "1E17", "0", "0,00", "1E23", "1E17"}}),
-    caseName<LongCase>);
+    CaseName<LongCase>);
 
 // The keypad's decimal key types the decimal separator of the field, whatever it is; the other
 // separator typed as a character is refused.
@@ -352,9 +352,9 @@ TEST_P(KeypadDecimalKey, TypesTheDecimalSeparator) {
 INSTANTIATE_TEST_SUITE_P(
     , KeypadDecimalKey,
     ::testing::Values(KeypadCase{"Turkish TL", Turkish, Row::Price, Currency::Tl, "12k5", 0,
-                                 priceOnly("12,5", "0,00")},
+                                 PriceOnly("12,5", "0,00")},
                       KeypadCase{"Turkish YTL", Turkish, Row::Price, Currency::Ytl, "12k5", 0,
-                                 priceOnly("12.500.000", "12,50")},
+                                 PriceOnly("12.500.000", "12,50")},
                       KeypadCase{"English TL",
                                  English,
                                  Row::Paid,
@@ -371,8 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"0", "0.00", "1,234,500,000", "1,234.50", "-1,234,500,000",
                                   "-1,234.50"}},
                       KeypadCase{"Turkish full stop refused", Turkish, Row::Price, Currency::Tl,
-                                 "12.5", 1, priceOnly("125", "0,00")}),
-    caseName<KeypadCase>);
+                                 "12.5", 1, PriceOnly("125", "0,00")}),
+    CaseName<KeypadCase>);
 
 // A paste of many digits into the YTL price: the digits that still read as an amount go in,
 // the rest are refused, and the release of V overflows the TL amount. The release of Ctrl does
@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(, LongPaste,
                          ::testing::Values(PasteCase{"10000 digits", 10000, false, 2},
                                            PasteCase{"100000 digits", 100000, false, 2},
                                            PasteCase{"100000 digits, boxes", 100000, true, 1}),
-                         caseName<PasteCase>);
+                         CaseName<PasteCase>);
 
 } // namespace
 } // namespace tutarix

@@ -1,6 +1,6 @@
-#include "ui/FramedBox.h"
+#include "ui/controls/FramedBox.h"
 #include "Backdrop.h"
-#include "ui/RaisedLabel.h"
+#include "ui/controls/RaisedLabel.h"
 
 #include <QImage>
 #include <QSignalSpy>

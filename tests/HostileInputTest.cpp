@@ -1,5 +1,5 @@
-#include "ui/AmountEdit.h"
-#include "ui/MainWindow.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"

@@ -79,7 +79,7 @@ const char* const TypedTexts[] = {
 };
 
 // The bytes of an amount in hexadecimal, written by hand so that nothing here uses the locale.
-std::string bitsOf(Amount x) {
+std::string BitsOf(Amount x) {
     unsigned char bytes[10];
     std::memcpy(bytes, &x, sizeof bytes);
     std::string out;
@@ -90,7 +90,7 @@ std::string bitsOf(Amount x) {
     return out;
 }
 
-template <typename F> std::string textOrError(F f) {
+template <typename F> std::string TextOrError(F f) {
     try {
         return f();
     } catch (const ConversionError& e) {
@@ -100,29 +100,29 @@ template <typename F> std::string textOrError(F f) {
 
 // Every text that the words, the display forms and the readings give in the current locale,
 // each with what it is of.
-std::vector<std::pair<std::string, std::string>> allTexts() {
+std::vector<std::pair<std::string, std::string>> AllTexts() {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [name, x] : Amounts) {
         const std::string of = std::string("(") + name + ")";
         out.emplace_back("TlAmountToWords" + of, TlAmountToWords(x));
         out.emplace_back("YtlAmountToWords" + of,
-                         textOrError([x = x] { return YtlAmountToWords(x); }));
+                         TextOrError([x = x] { return YtlAmountToWords(x); }));
         for (const auto& [sepName, s] : SeparatorSets) {
             for (const Decimals d : {Decimals::AsNeeded, Decimals::Two}) {
                 const std::string what = (d == Decimals::Two ? " two decimals " : " as needed ") +
                                          std::string(sepName) + of;
                 const std::string shown =
-                    textOrError([&, x = x, &s = s] { return FormatAmount(x, d, s); });
+                    TextOrError([&, x = x, &s = s] { return FormatAmount(x, d, s); });
                 out.emplace_back("FormatAmount" + what, shown);
                 out.emplace_back("ReadAmount of FormatAmount" + what,
-                                 textOrError([&, &s = s] { return bitsOf(ReadAmount(shown, s)); }));
+                                 TextOrError([&, &s = s] { return BitsOf(ReadAmount(shown, s)); }));
             }
         }
     }
     for (const char* text : TypedTexts) {
         for (const auto& [sepName, s] : SeparatorSets) {
             out.emplace_back("ReadAmount " + std::string(sepName) + " (" + text + ")",
-                             textOrError([&, &s = s] { return bitsOf(ReadAmount(text, s)); }));
+                             TextOrError([&, &s = s] { return BitsOf(ReadAmount(text, s)); }));
         }
     }
     return out;
@@ -146,14 +146,14 @@ protected:
 
 TEST_P(LocaleIndependenceTest, TextsAreThoseOfTheCLocale) {
     const UserLocale& user = GetParam();
-    const auto expected = allTexts();
+    const auto expected = AllTexts();
 
     ASSERT_NE(std::setlocale(LC_ALL, user.name), nullptr)
         << "The locale " << user.name
         << " is not installed, so this test cannot show anything: scripts/setup.sh generates it";
     // Makes sure that the locale does change the C library's numbers, or the test is no test.
     ASSERT_STREQ(std::localeconv()->decimal_point, user.decimalPoint);
-    const auto actual = allTexts();
+    const auto actual = AllTexts();
     std::setlocale(LC_ALL, "C");
 
     ASSERT_EQ(actual.size(), expected.size());

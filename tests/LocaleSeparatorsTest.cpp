@@ -1,6 +1,6 @@
-#include "ui/LocaleSeparators.h"
-#include "ui/Accessibility.h"
-#include "ui/TextLabel.h"
+#include "ui/support/LocaleSeparators.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/controls/TextLabel.h"
 
 #include "ShownWindows.h"
 
@@ -20,7 +20,7 @@ namespace {
 // program's start-up reads from its environment.
 const char* const PrintSeparators = "--print-separators";
 
-QString words(const char* utf8) {
+QString Words(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
@@ -43,8 +43,8 @@ private:
 
     static void compareWords(ShownWindows& windows) {
         QCOMPARE(windows.mainChild<TextLabel>("Label4")->text(),
-                 words("Bir Milyon İkiyüz Otuz Dört Bin Beşyüz Altmış Sekiz TL"));
-        QCOMPARE(windows.mainChild<TextLabel>("Label3")->text(), words("Bir  YTL Yirmi Üç  Krş"));
+                 Words("Bir Milyon İkiyüz Otuz Dört Bin Beşyüz Altmış Sekiz TL"));
+        QCOMPARE(windows.mainChild<TextLabel>("Label3")->text(), Words("Bir  YTL Yirmi Üç  Krş"));
     }
 
 private slots:
@@ -69,7 +69,7 @@ private slots:
         // A locale whose own digits are not ASCII lends its separators alone.
         QTest::newRow("LANG Pashto") << ""
                                      << ""
-                                     << "ps_AF.UTF-8" << words("1٬234٬567٫89") << words("1٫23");
+                                     << "ps_AF.UTF-8" << Words("1٬234٬567٫89") << Words("1٫23");
     }
 
     void fromTheEnvironment() {
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    installAccessibleInterfaces();
+    InstallAccessibleInterfaces();
     LocaleSeparatorsTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

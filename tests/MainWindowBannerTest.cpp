@@ -1,6 +1,6 @@
-#include "ui/BitmapImage.h"
-#include "ui/MainWindow.h"
-#include "ui/Maker.h"
+#include "ui/controls/PictureView.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/Maker.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
@@ -24,7 +24,7 @@ public slots:
 private:
     std::unique_ptr<ShownWindows> windows;
     MainWindow* mainWindow = nullptr;
-    BitmapImage* banner = nullptr;
+    PictureView* banner = nullptr;
     QTimer* bannerTimer = nullptr;
     QList<QUrl> opened;
 
@@ -45,7 +45,7 @@ private slots:
         opened.clear();
         windows = std::make_unique<ShownWindows>();
         mainWindow = &windows->main;
-        banner = windows->mainChild<BitmapImage>(QStringLiteral("VrBitmapImage1"));
+        banner = windows->mainChild<PictureView>(QStringLiteral("VrBitmapImage1"));
         bannerTimer = windows->mainChild<QTimer>(QStringLiteral("Timer1"));
         QVERIFY(windows->show());
     }
@@ -85,7 +85,7 @@ private slots:
     void aClickOpensTheSiteInEitherState() {
         QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(20, 20));
         // The timer's own first tick shows the picture.
-        QTRY_COMPARE(banner->bitmapIndex(), 0);
+        QTRY_COMPARE(banner->pictureIndex(), 0);
         QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(377, 48));
         const QUrl site(QString::fromLatin1(maker::SiteAddress));
         QCOMPARE(opened, QList<QUrl>({site, site}));

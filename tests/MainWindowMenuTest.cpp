@@ -1,6 +1,6 @@
-#include "ui/AmountEdit.h"
-#include "ui/MainWindow.h"
-#include "ui/WordsLabel.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/controls/WordsLabel.h"
+#include "ui/windows/MainWindow.h"
 
 #include "PdfTools.h"
 #include "QtTestMain.h"

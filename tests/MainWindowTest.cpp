@@ -1,9 +1,9 @@
-#include "ui/MainWindow.h"
-#include "ui/AmountEdit.h"
-#include "ui/ErrorReporter.h"
-#include "ui/RaisedLabel.h"
-#include "ui/ShadowButton.h"
-#include "ui/TextLabel.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/controls/RaisedLabel.h"
+#include "ui/controls/ShadowButton.h"
+#include "ui/controls/TextLabel.h"
+#include "ui/support/ErrorReporter.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
@@ -19,7 +19,7 @@ using test::ShownWindows;
 
 namespace {
 
-QString words(const char* utf8) {
+QString Words(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
@@ -100,10 +100,10 @@ private slots:
             QCOMPARE(ytlPrice->text(), ytl[i]);
         }
         QCOMPARE(texts(), QStringList({"1.500.000", "1,50", "0", "0,00", "1.500.000", "1,50"}));
-        QCOMPARE(ytlPriceWords->text(), words("Bir  YTL Elli  Krş"));
-        QCOMPARE(ytlBalanceWords->text(), words("Bir  YTL Elli  Krş"));
-        QCOMPARE(tlPriceWords->text(), words("Bir Milyon Beşyüz Bin TL"));
-        QCOMPARE(tlBalanceWords->text(), words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(ytlPriceWords->text(), Words("Bir  YTL Elli  Krş"));
+        QCOMPARE(ytlBalanceWords->text(), Words("Bir  YTL Elli  Krş"));
+        QCOMPARE(tlPriceWords->text(), Words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(tlBalanceWords->text(), Words("Bir Milyon Beşyüz Bin TL"));
         QCOMPARE(ytlPaidWords->text(), QString("."));
 
         // 2. Rounding; the release of the Tab into the YTL price re-derives the TL price.
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(ytlPrice->hasFocus());
         QCOMPARE(ytlPrice->selectedText(), QString("1,23"));
         QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23"}));
-        QCOMPARE(tlPriceWords->text(), words("Bir Milyon İkiyüz Otuz Bin TL"));
+        QCOMPARE(tlPriceWords->text(), Words("Bir Milyon İkiyüz Otuz Bin TL"));
 
         // 3. Paying in YTL: the 2 replaces the selected 0,00; its release converts.
         clickInto(ytlPaid);
@@ -125,10 +125,10 @@ private slots:
         QTest::keyRelease(ytlPaid, '2');
         QCOMPARE(texts(),
                  QStringList({"1.230.000", "1,23", "2.000.000", "2,00", "-770.000", "-0,77"}));
-        QCOMPARE(ytlPaidWords->text(), words("İki "));
-        QCOMPARE(tlPaidWords->text(), words("İki Milyon TL"));
-        QCOMPARE(ytlBalanceWords->text(), words("-  YTL Yetmiş Yedi  Krş"));
-        QCOMPARE(tlBalanceWords->text(), words("Yediyüz Yetmiş Bin TL"));
+        QCOMPARE(ytlPaidWords->text(), Words("İki "));
+        QCOMPARE(tlPaidWords->text(), Words("İki Milyon TL"));
+        QCOMPARE(ytlBalanceWords->text(), Words("-  YTL Yetmiş Yedi  Krş"));
+        QCOMPARE(tlBalanceWords->text(), Words("Yediyüz Yetmiş Bin TL"));
 
         // 4. The converter rewrites the YTL price under the user's caret at the last release.
         clickInto(ytlPrice);
@@ -186,12 +186,12 @@ private slots:
         };
         const QRect tlHeading = box(windows->mainChild<RaisedLabel>("VrLabel4"));
         const QRect ytlHeading = box(windows->mainChild<RaisedLabel>("VrLabel5"));
-        QCOMPARE(windows->mainChild<RaisedLabel>("VrLabel4")->caption(), QString("TL"));
-        QCOMPARE(windows->mainChild<RaisedLabel>("VrLabel5")->caption(), QString("YTL"));
+        QCOMPARE(windows->mainChild<RaisedLabel>("VrLabel4")->text(), QString("TL"));
+        QCOMPARE(windows->mainChild<RaisedLabel>("VrLabel5")->text(), QString("YTL"));
         int above = tlHeading.bottom();
         for (const Row& row : rows) {
-            const QString name = row.caption->caption();
-            QCOMPARE(name, words(row.text));
+            const QString name = row.caption->text();
+            QCOMPARE(name, Words(row.text));
             const QRect caption = box(row.caption), tl = box(row.tl), ytl = box(row.ytl);
             const QRect tlWords = box(row.tlWords), ytlWords = box(row.ytlWords);
             QVERIFY2(caption.right() < tl.left() && overlapsDown(caption, tl), qPrintable(name));
@@ -443,9 +443,9 @@ private slots:
         QCOMPARE(value(tlPrice), QString("1.500.000"));
         QCOMPARE(name(ytlBalance), QString("Kalan Bakiye YTL"));
         QCOMPARE(value(ytlBalance), QString("1,50"));
-        QCOMPARE(name(tlPriceWords), words("Bir Milyon Beşyüz Bin TL"));
+        QCOMPARE(name(tlPriceWords), Words("Bir Milyon Beşyüz Bin TL"));
         QCOMPARE(name(balanceCaption), QString("Kalan Bakiye"));
-        QCOMPARE(name(aboutButton), words("Hakkında"));
+        QCOMPARE(name(aboutButton), Words("Hakkında"));
     }
 
     void errorTextEndsWithAFullStopAfterALetterOrDigit_data() {
@@ -461,7 +461,7 @@ private slots:
                                    << "done.";
         QTest::newRow("bracket") << "(x)"
                                  << "(x)";
-        QTest::newRow("Turkish letter") << words("Krş") << words("Krş.");
+        QTest::newRow("Turkish letter") << Words("Krş") << Words("Krş.");
         QTest::newRow("empty") << ""
                                << "";
     }

@@ -1,6 +1,6 @@
-#include "ui/AmountEdit.h"
-#include "ui/MainWindow.h"
-#include "ui/ShadowButton.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/controls/ShadowButton.h"
+#include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"

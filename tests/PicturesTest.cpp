@@ -17,24 +17,24 @@ constexpr std::array<QRgb, 16> StandardPalette = {
 };
 
 // The committed file in the source tree, for those that are not compiled in.
-QString resourceFile(const QString& name) {
+QString ResourceFile(const QString& name) {
     return QStringLiteral(TUTARIX_RESOURCES_DIR "/") + name;
 }
 
-QByteArray contents(const QString& path) {
+QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-quint16 word(const QByteArray& bytes, int at) {
+quint16 Word(const QByteArray& bytes, int at) {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-quint32 dword(const QByteArray& bytes, int at) {
+quint32 Dword(const QByteArray& bytes, int at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-void checkCornersTransparent(const QImage& image) {
+void CheckCornersTransparent(const QImage& image) {
     const int last = image.width() - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
@@ -50,17 +50,17 @@ private slots:
         const QImage banner(QStringLiteral(":/banner.bmp"));
         QCOMPARE(banner.size(), QSize(254, 102));
 
-        const QByteArray bmp = contents(QStringLiteral(":/banner.bmp"));
+        const QByteArray bmp = Contents(QStringLiteral(":/banner.bmp"));
         QVERIFY(bmp.size() > 54);
         QCOMPARE(bmp.left(2), QByteArray("BM"));
-        QCOMPARE(word(bmp, 28), quint16(24)); // biBitCount
+        QCOMPARE(Word(bmp, 28), quint16(24)); // biBitCount
     }
 
     void windowIconIsCompiledInWithTransparency() {
         const QImage icon(QStringLiteral(":/tutarix.png"));
         QCOMPARE(icon.size(), QSize(32, 32));
         QVERIFY(icon.hasAlphaChannel());
-        checkCornersTransparent(icon);
+        CheckCornersTransparent(icon);
         bool anyOpaque = false;
         for (int y = 0; y < icon.height(); ++y) {
             for (int x = 0; x < icon.width(); ++x) {
@@ -82,24 +82,24 @@ private slots:
     }
 
     void icoHoldsOneSixteenColourImage() {
-        const QByteArray ico = contents(resourceFile(QStringLiteral("tutarix.ico")));
+        const QByteArray ico = Contents(ResourceFile(QStringLiteral("tutarix.ico")));
         QVERIFY(ico.size() >= 22 + 40);
-        QCOMPARE(word(ico, 0), quint16(0));
-        QCOMPARE(word(ico, 2), quint16(1)); // an icon
-        QCOMPARE(word(ico, 4), quint16(1)); // one image
+        QCOMPARE(Word(ico, 0), quint16(0));
+        QCOMPARE(Word(ico, 2), quint16(1)); // an icon
+        QCOMPARE(Word(ico, 4), quint16(1)); // one image
         QCOMPARE(quint8(ico[6]), quint8(32));
         QCOMPARE(quint8(ico[7]), quint8(32));
-        QCOMPARE(word(ico, 12), quint16(4));
-        const quint32 length = dword(ico, 14);
-        const quint32 offset = dword(ico, 18);
+        QCOMPARE(Word(ico, 12), quint16(4));
+        const quint32 length = Dword(ico, 14);
+        const quint32 offset = Dword(ico, 18);
         QCOMPARE(qsizetype(offset + length), ico.size());
 
         const int header = int(offset);
-        QCOMPARE(dword(ico, header), quint32(40));
-        QCOMPARE(dword(ico, header + 4), quint32(32));
-        QCOMPARE(dword(ico, header + 8), quint32(64)); // the colours and the mask
-        QCOMPARE(word(ico, header + 14), quint16(4));
-        QCOMPARE(dword(ico, header + 16), quint32(0)); // uncompressed
+        QCOMPARE(Dword(ico, header), quint32(40));
+        QCOMPARE(Dword(ico, header + 4), quint32(32));
+        QCOMPARE(Dword(ico, header + 8), quint32(64)); // the colours and the mask
+        QCOMPARE(Word(ico, header + 14), quint16(4));
+        QCOMPARE(Dword(ico, header + 16), quint32(0)); // uncompressed
         const int palette = header + 40;
         for (int i = 0; i < 16; ++i) {
             const char* entry = ico.constData() + palette + 4 * i;
@@ -114,7 +114,7 @@ private slots:
     // Decoded by a reader other than the one that wrote it, the icon file must show the very
     // picture the window uses: same colours, same shown and hidden pixels.
     void icoShowsTheWindowIcon() {
-        const QImage fromIco = QImage(resourceFile(QStringLiteral("tutarix.ico")), "ICO")
+        const QImage fromIco = QImage(ResourceFile(QStringLiteral("tutarix.ico")), "ICO")
                                    .convertToFormat(QImage::Format_ARGB32);
         const QImage fromPng =
             QImage(QStringLiteral(":/tutarix.png")).convertToFormat(QImage::Format_ARGB32);
@@ -138,10 +138,10 @@ private slots:
 
     void themeIcons() {
         QFETCH(int, size);
-        const QImage icon(resourceFile(QStringLiteral("tutarix-%1.png").arg(size)));
+        const QImage icon(ResourceFile(QStringLiteral("tutarix-%1.png").arg(size)));
         QCOMPARE(icon.size(), QSize(size, size));
         QVERIFY(icon.hasAlphaChannel());
-        checkCornersTransparent(icon);
+        CheckCornersTransparent(icon);
     }
 };
 

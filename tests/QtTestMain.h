@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Accessibility.h"
+#include "ui/accessibility/Accessibility.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,7 +11,7 @@
     int main(int argc, char** argv) {                                                              \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        tutarix::installAccessibleInterfaces();                                                    \
+        tutarix::InstallAccessibleInterfaces();                                                    \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

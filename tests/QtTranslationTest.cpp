@@ -1,5 +1,5 @@
-#include "ui/QtTranslation.h"
-#include "ui/ErrorReporter.h"
+#include "ui/support/QtTranslation.h"
+#include "ui/support/ErrorReporter.h"
 
 #include "QtTestMain.h"
 
@@ -31,12 +31,12 @@ private:
 private slots:
     // Run first: once a translation is installed it stays for the process.
     void anotherLocaleKeepsQtsEnglish() {
-        QVERIFY(!installQtTranslation(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
+        QVERIFY(!InstallQtTranslation(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
         QCOMPARE(buttonOfTheErrorBox(), QString("OK"));
     }
 
     void aTurkishLocaleGetsQtsTurkish() {
-        QVERIFY(installQtTranslation(*qApp, QLocale(QLocale::Turkish, QLocale::Turkey)));
+        QVERIFY(InstallQtTranslation(*qApp, QLocale(QLocale::Turkish, QLocale::Turkey)));
         QCOMPARE(buttonOfTheErrorBox(), QString("Tamam"));
     }
 };

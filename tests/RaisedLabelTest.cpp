@@ -1,6 +1,6 @@
-#include "ui/RaisedLabel.h"
+#include "ui/controls/RaisedLabel.h"
 #include "QtTestMain.h"
-#include "ui/AppFonts.h"
+#include "ui/controls/AppFonts.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -19,7 +19,7 @@ const QColor Navy(0, 0, 128);
 const QColor Grey(128, 128, 128);
 
 // Plain pixels, so every pixel of the caption is exactly one of the drawing colours.
-QFont crispHeading() {
+QFont CrispHeading() {
     QFont font = AppFonts::heading();
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
@@ -29,7 +29,7 @@ constexpr int MaskPad = 2;
 
 // Where the caption's glyphs fall when its text box has its top-left corner at `origin`: white
 // on black, with a margin of MaskPad pixels around the box.
-QImage glyphMask(const QString& caption, const QFont& font, QPoint origin, QSize box) {
+QImage GlyphMask(const QString& caption, const QFont& font, QPoint origin, QSize box) {
     QImage mask(box + QSize(2 * MaskPad, 2 * MaskPad), QImage::Format_RGB32);
     mask.fill(Qt::black);
     QPainter painter(&mask);
@@ -40,7 +40,7 @@ QImage glyphMask(const QString& caption, const QFont& font, QPoint origin, QSize
     return mask;
 }
 
-bool inked(const QImage& mask, QPoint p) {
+bool Inked(const QImage& mask, QPoint p) {
     const QPoint q = p + QPoint(MaskPad, MaskPad);
     return mask.rect().contains(q) && mask.pixel(q) == qRgb(255, 255, 255);
 }
@@ -80,7 +80,7 @@ void RaisedLabelTest::drawsCaptionRaised() {
     QFETCH(bool, autoSize);
 
     RaisedLabel label(caption);
-    label.setFont(crispHeading());
+    label.setFont(CrispHeading());
     label.setFontColor(Navy);
     label.resize(size);
     label.setAutoSize(autoSize);
@@ -92,7 +92,7 @@ void RaisedLabelTest::drawsCaptionRaised() {
     QCOMPARE(label.textPosition(), origin);
 
     const QColor face = label.palette().color(QPalette::Button);
-    const QImage mask = glyphMask(caption, label.font(), origin, label.size());
+    const QImage mask = GlyphMask(caption, label.font(), origin, label.size());
     const QImage shown = label.grab().toImage();
     QCOMPARE(shown.size(), label.size());
 
@@ -101,11 +101,11 @@ void RaisedLabelTest::drawsCaptionRaised() {
         for (int x = 0; x < shown.width(); ++x) {
             const QPoint p(x, y);
             QColor expected = face;
-            if (inked(mask, p))
+            if (Inked(mask, p))
                 expected = Navy;
-            else if (inked(mask, p + QPoint(1, 1)))
+            else if (Inked(mask, p + QPoint(1, 1)))
                 expected = Qt::white;
-            else if (inked(mask, p - QPoint(1, 1)))
+            else if (Inked(mask, p - QPoint(1, 1)))
                 expected = Grey;
             if (expected == Navy)
                 ++captionPixels;
@@ -127,14 +127,14 @@ void RaisedLabelTest::autoSizeKeepsCornerAndFitsCaption() {
 
     const auto fitted = [&label] {
         const QFontMetrics metrics(label.font());
-        return QRect(19, 381, metrics.horizontalAdvance(label.caption()) + 4, metrics.height() + 4);
+        return QRect(19, 381, metrics.horizontalAdvance(label.text()) + 4, metrics.height() + 4);
     };
 
     QCOMPARE(label.geometry(), QRect(19, 381, 112, 26));
     label.setAutoSize(true);
     QCOMPARE(label.geometry(), fitted());
 
-    label.setCaption(QStringLiteral("Mal / Hizmet Fiyatı"));
+    label.setText(QStringLiteral("Mal / Hizmet Fiyatı"));
     QCOMPARE(label.geometry(), fitted());
 
     QFont larger = label.font();
@@ -144,7 +144,7 @@ void RaisedLabelTest::autoSizeKeepsCornerAndFitsCaption() {
 
     const QRect kept = label.geometry();
     label.setAutoSize(false);
-    label.setCaption(QStringLiteral("TL"));
+    label.setText(QStringLiteral("TL"));
     QCOMPARE(label.geometry(), kept);
 }
 
@@ -180,7 +180,7 @@ void RaisedLabelTest::clickedByLeftClickOnTheBox() {
 void RaisedLabelTest::captionIsAccessibleName() {
     RaisedLabel label(QStringLiteral("Ödenen Miktar"));
     QCOMPARE(label.accessibleName(), QStringLiteral("Ödenen Miktar"));
-    label.setCaption(QStringLiteral("Kalan Bakiye"));
+    label.setText(QStringLiteral("Kalan Bakiye"));
     QCOMPARE(label.accessibleName(), QStringLiteral("Kalan Bakiye"));
 }
 

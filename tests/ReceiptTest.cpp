@@ -1,4 +1,4 @@
-#include "ui/Receipt.h"
+#include "ui/receipt/Receipt.h"
 
 #include "core/ConversionError.h"
 
@@ -35,7 +35,7 @@ struct State {
     int errors = 0;
 };
 
-State after(const QList<Given>& entries) {
+State After(const QList<Given>& entries) {
     State state;
     for (const Given& entry : entries) {
         AmountFieldModel& field = state.calculator->field(entry.row, entry.currency);
@@ -49,14 +49,14 @@ State after(const QList<Given>& entries) {
     return state;
 }
 
-Receipt receiptOf(Calculator& calculator) {
+Receipt ReceiptOf(Calculator& calculator) {
     return Receipt(SlipAmounts(calculator), "Mal / Hizmet Fiyatı", "Ödenen Miktar", Issued);
 }
 
 // The receipt of a window whose TL price and TL paid fields were given these amounts.
-Receipt receiptOf(const char* tlPrice, const char* tlPaid) {
-    State state = after({{Row::Price, Currency::Tl, tlPrice}, {Row::Paid, Currency::Tl, tlPaid}});
-    return receiptOf(*state.calculator);
+Receipt ReceiptOf(const char* tlPrice, const char* tlPaid) {
+    State state = After({{Row::Price, Currency::Tl, tlPrice}, {Row::Paid, Currency::Tl, tlPaid}});
+    return ReceiptOf(*state.calculator);
 }
 
 const QString Heading = "BİLGİ FİŞİ";
@@ -168,8 +168,8 @@ private slots:
         QFETCH(QList<Given>, entries);
         QFETCH(QString, slip);
 
-        State state = after(entries);
-        receiptOf(*state.calculator).writePdf(pdf(), QPageSize(QPageSize::A4));
+        State state = After(entries);
+        ReceiptOf(*state.calculator).writePdf(pdf(), QPageSize(QPageSize::A4));
         const QString text = PdfTools::text(pdf());
         QVERIFY2(text.startsWith(Heading), qPrintable(text));
         for (const QString& line : {QString("Mali değeri yoktur"), QString("Tarih: 14.03.2005"),
@@ -192,10 +192,10 @@ private slots:
     void noSlipBeyondTheWords() {
         QFETCH(QList<Given>, entries);
         QFETCH(QString, message);
-        State state = after(entries);
+        State state = After(entries);
         QCOMPARE(state.errors, 1);
         try {
-            receiptOf(*state.calculator);
+            ReceiptOf(*state.calculator);
             QFAIL("a slip was made");
         } catch (const ConversionError& error) {
             QCOMPARE(QString::fromUtf8(error.what()), message);
@@ -212,7 +212,7 @@ private slots:
 
     void fitsOnePageInItsFace() {
         QFETCH(QPageSize::PageSizeId, pageSize);
-        receiptOf("777777777777770000", "1").writePdf(pdf(), QPageSize(pageSize));
+        ReceiptOf("777777777777770000", "1").writePdf(pdf(), QPageSize(pageSize));
         QVERIFY2(PdfTools::text(pdf()).contains(
                      "777.777.777.777,77 YTL (777.777.777.777.770.000 TL) Yalnız Yedi Yüz Yetmiş "
                      "Yedi Milyar Yedi Yüz Yetmiş Yedi Milyon Yedi Yüz Yetmiş Yedi Bin Yedi Yüz "
@@ -245,7 +245,7 @@ private slots:
         QFETCH(QPageSize::PageSizeId, pageSize);
         QFETCH(QByteArray, tlPrice);
 
-        receiptOf(tlPrice, "1").writePdf(pdf(), QPageSize(pageSize));
+        ReceiptOf(tlPrice, "1").writePdf(pdf(), QPageSize(pageSize));
         const int dpi = 72;
         const QImage page = PdfTools::page(pdf(), dpi, folder.path());
         QVERIFY2(!page.isNull(), "pdftoppm rendered no page");
@@ -277,7 +277,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf());
         printer.setPageSize(QPageSize(QPageSize::Letter));
-        receiptOf("1500006", "6000000").print(printer);
+        ReceiptOf("1500006", "6000000").print(printer);
         const QString text = PdfTools::text(pdf());
         QVERIFY2(text.contains("Yalnız Bir YTL Elli YKr."), qPrintable(text));
         QVERIFY2(text.contains("Para Üstü 4,50 YTL (4.499.994 TL) Dört YTL Elli YKr."),
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(QDir(where.path()).mkdir("folder.pdf"));
         const QString full = where.filePath(path);
         try {
-            receiptOf("1500000", "0").writePdf(full, QPageSize(QPageSize::A4));
+            ReceiptOf("1500000", "0").writePdf(full, QPageSize(QPageSize::A4));
             QFAIL("no error");
         } catch (const std::runtime_error& error) {
             const QString message = QString::fromUtf8(error.what());
@@ -314,8 +314,8 @@ private slots:
 
     // A receipt saved over an older one replaces it whole.
     void aNewReceiptReplacesTheOldFile() {
-        receiptOf("1500000", "0").writePdf(pdf(), QPageSize(QPageSize::A4));
-        receiptOf("2500000", "0").writePdf(pdf(), QPageSize(QPageSize::A4));
+        ReceiptOf("1500000", "0").writePdf(pdf(), QPageSize(QPageSize::A4));
+        ReceiptOf("2500000", "0").writePdf(pdf(), QPageSize(QPageSize::A4));
         const QString text = PdfTools::text(pdf());
         QVERIFY(text.contains("(2.500.000 TL)"));
         QVERIFY(!text.contains("1.500.000"));

@@ -1,10 +1,10 @@
-#include "ui/Accessibility.h"
-#include "ui/AmountEdit.h"
-#include "ui/AppFonts.h"
-#include "ui/GroupFrame.h"
-#include "ui/RaisedLabel.h"
-#include "ui/ShadowButton.h"
-#include "ui/TextLabel.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/controls/AppFonts.h"
+#include "ui/controls/GroupFrame.h"
+#include "ui/controls/RaisedLabel.h"
+#include "ui/controls/ShadowButton.h"
+#include "ui/controls/TextLabel.h"
 
 #include "ShownWindows.h"
 
@@ -29,7 +29,7 @@ constexpr char InkSwitch[] = "--print-ink";
 
 // Shows the main window with typed TL amounts. It runs outside a test function as well, so a
 // window that does not come up ends the program.
-void showWithAmounts(ShownWindows& windows, const QString& tlPrice, const QString& tlPaid) {
+void ShowWithAmounts(ShownWindows& windows, const QString& tlPrice, const QString& tlPaid) {
     if (!windows.show())
         qFatal("the main window did not become active");
     // The TL price has the focus with its text selected; a click selects another field's.
@@ -52,7 +52,7 @@ struct Ink {
 
 // The pixels nearer the text's colour than the background's, within `inside` (in 96-dpi
 // pixels) of the control's picture.
-Ink inkOf(QWidget& control, const QString& text, QColor textColour, QColor background,
+Ink InkOf(QWidget& control, const QString& text, QColor textColour, QColor background,
           QRect inside) {
     const QImage picture = control.grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
@@ -94,30 +94,30 @@ const char* const InkedControls[] = {"Label4", "Label7", "VrLabel4", "PBNumEdit2
 const QString InkedPrice = QStringLiteral("1500000");
 const QString InkedPayment = QStringLiteral("2000000");
 
-Ink inkOf(ShownWindows& windows, const QString& name) {
+Ink InkOf(ShownWindows& windows, const QString& name) {
     QWidget& control = *windows.mainChild<QWidget>(name);
     if (auto* heading = qobject_cast<RaisedLabel*>(&control))
-        return inkOf(*heading, heading->caption(), heading->fontColor(), heading->color(),
+        return InkOf(*heading, heading->text(), heading->fontColor(), heading->color(),
                      heading->rect());
     if (auto* field = qobject_cast<AmountEdit*>(&control)) {
         const QPalette colours = field->palette();
         // Inside the frame, whose darker lines are nearer some text colours than the base.
-        return inkOf(*field, field->text(), colours.color(QPalette::Text),
+        return InkOf(*field, field->text(), colours.color(QPalette::Text),
                      colours.color(QPalette::Base), field->rect().adjusted(3, 3, -3, -3));
     }
     auto* label = qobject_cast<TextLabel*>(&control);
     if (!label)
         qFatal("%s is no text label", qPrintable(name));
     const QPalette colours = label->palette();
-    return inkOf(*label, label->text(), colours.color(QPalette::WindowText),
+    return InkOf(*label, label->text(), colours.color(QPalette::WindowText),
                  colours.color(QPalette::Window), label->rect());
 }
 
-int printInk() {
+int PrintInk() {
     ShownWindows windows;
-    showWithAmounts(windows, InkedPrice, InkedPayment);
+    ShowWithAmounts(windows, InkedPrice, InkedPayment);
     for (const char* name : InkedControls) {
-        const Ink ink = inkOf(windows, QLatin1String(name));
+        const Ink ink = InkOf(windows, QLatin1String(name));
         std::printf("%s %d %d %d %d %d %.3f %.3f\n", name, ink.box.x(), ink.box.y(),
                     ink.box.width(), ink.box.height(), ink.firstGlyphHeight, ink.advance,
                     ink.capitalHeight);
@@ -126,7 +126,7 @@ int printInk() {
 }
 
 // The same measures taken by this program at another scale.
-QMap<QString, Ink> inkAtScale(qreal scale) {
+QMap<QString, Ink> InkAtScale(qreal scale) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -150,7 +150,7 @@ QMap<QString, Ink> inkAtScale(qreal scale) {
     return measures;
 }
 
-bool atScaleOne(qreal ratio) {
+bool AtScaleOne(qreal ratio) {
     return qFuzzyCompare(ratio, 1.0);
 }
 
@@ -187,18 +187,18 @@ void ScaledTextTest::textsDrawnAtTheScreensScale() {
     QFETCH(QString, control);
     const qreal here = qApp->devicePixelRatio();
     if (m_otherScale == 0) {
-        m_otherScale = atScaleOne(here) ? 2.0 : 1.0;
-        m_otherScaleInk = inkAtScale(m_otherScale);
+        m_otherScale = AtScaleOne(here) ? 2.0 : 1.0;
+        m_otherScaleInk = InkAtScale(m_otherScale);
     }
     QVERIFY2(m_otherScaleInk.contains(control), "no measures from the run at the other scale");
     ShownWindows windows;
-    showWithAmounts(windows, InkedPrice, InkedPayment);
+    ShowWithAmounts(windows, InkedPrice, InkedPayment);
     QCOMPARE(windows.mainChild<TextLabel>("Label4")->text(),
              QStringLiteral("Bir Milyon Beşyüz Bin TL"));
     QCOMPARE(windows.mainChild<TextLabel>("Label7")->text(), QStringLiteral("İki Milyon TL"));
 
     const bool higher = here > m_otherScale;
-    const Ink own = inkOf(windows, control);
+    const Ink own = InkOf(windows, control);
     const Ink& other = m_otherScaleInk[control];
     const Ink& low = higher ? other : own;
     const Ink& high = higher ? own : other;
@@ -253,7 +253,7 @@ void ScaledTextTest::everyTextFitsItsControl() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     ShownWindows windows;
-    showWithAmounts(windows, QStringLiteral("777777777777"), QStringLiteral("1234567890"));
+    ShowWithAmounts(windows, QStringLiteral("777777777777"), QStringLiteral("1234567890"));
     QWidget& shown =
         window == QLatin1String("Form1") ? static_cast<QWidget&>(windows.main) : windows.about;
     QWidget& widget = *ShownWindows::child<QWidget>(shown, control);
@@ -268,7 +268,7 @@ void ScaledTextTest::everyTextFitsItsControl() {
         needs = {metrics.horizontalAdvance(text), metrics.height()};
         room = button->faceRect();
     } else if (auto* heading = qobject_cast<RaisedLabel*>(&widget)) {
-        text = heading->caption();
+        text = heading->text();
         needs = {metrics.horizontalAdvance(text), metrics.height()};
         room = heading->rect();
     } else if (auto* field = qobject_cast<AmountEdit*>(&widget)) {
@@ -292,13 +292,13 @@ void ScaledTextTest::everyTextFitsItsControl() {
             needs = {metrics.horizontalAdvance(text), metrics.height()};
         }
     } else if (auto* box = qobject_cast<GroupFrame*>(&widget)) {
-        text = box->caption();
-        needs = box->captionRect().size();
+        text = box->title();
+        needs = box->titleRect().size();
         // The top edge between the indents on both sides, above the lines in the box.
         int linesTop = box->height();
         for (QWidget* line : box->findChildren<QWidget*>())
             linesTop = std::min(linesTop, line->y());
-        const int indent = box->captionRect().left();
+        const int indent = box->titleRect().left();
         room = QRect(indent, 0, box->width() - 2 * indent, linesTop);
     }
     QVERIFY2(!text.isEmpty(), qPrintable(control));
@@ -323,7 +323,7 @@ void ScaledTextTest::controlsNeitherOverlapNorStickOut_data() {
 void ScaledTextTest::controlsNeitherOverlapNorStickOut() {
     QFETCH(QString, window);
     ShownWindows windows;
-    showWithAmounts(windows, QStringLiteral("777777777777"), QStringLiteral("1234567890"));
+    ShowWithAmounts(windows, QStringLiteral("777777777777"), QStringLiteral("1234567890"));
     QWidget& shown =
         window == QLatin1String("Form1") ? static_cast<QWidget&>(windows.main) : windows.about;
     QList<QWidget*> components;
@@ -354,9 +354,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     AppFonts::registerBundledFaces();
-    installAccessibleInterfaces();
+    InstallAccessibleInterfaces();
     if (argc == 2 && QByteArray(argv[1]) == InkSwitch)
-        return printInk();
+        return PrintInk();
     ScaledTextTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,7 +1,7 @@
-#include "ui/ShadowButton.h"
+#include "ui/controls/ShadowButton.h"
 #include "Backdrop.h"
 #include "QtTestMain.h"
-#include "ui/AppFonts.h"
+#include "ui/controls/AppFonts.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -29,7 +29,7 @@ const QPoint ButtonAt(10, 10);
 
 // A 110 x 30 button at (10, 10) of a magenta window, in the window font without antialiasing
 // so that the caption's pixels are pure white.
-void placeButton(ShadowButton& button) {
+void PlaceButton(ShadowButton& button) {
     QFont font = AppFonts::window();
     font.setStyleStrategy(QFont::NoAntialias);
     button.setFont(font);
@@ -39,7 +39,7 @@ void placeButton(ShadowButton& button) {
 // Such a button alone in its window, shown.
 struct ShownButton {
     ShownButton() {
-        placeButton(button);
+        PlaceButton(button);
         window.show();
     }
 
@@ -48,23 +48,23 @@ struct ShownButton {
 };
 
 // Mouse actions through the window, at points in the button's coordinates.
-void press(QWidget& window, QPoint p) {
+void PressAt(QWidget& window, QPoint p) {
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, ButtonAt + p);
 }
 
-void move(QWidget& window, QPoint p) {
+void Move(QWidget& window, QPoint p) {
     QTest::mouseMove(window.windowHandle(), ButtonAt + p);
 }
 
-void release(QWidget& window, QPoint p) {
+void ReleaseAt(QWidget& window, QPoint p) {
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, ButtonAt + p);
 }
 
-QColor shownAt(Backdrop& window, QPoint p) {
+QColor ShownAt(Backdrop& window, QPoint p) {
     return QColor(window.shown().pixel(ButtonAt + p));
 }
 
-QColor colourOf(Look look, const ShadowButton& button) {
+QColor ColourOf(Look look, const ShadowButton& button) {
     switch (look) {
     case Look::Face:
         return Qt::black;
@@ -79,7 +79,7 @@ QColor colourOf(Look look, const ShadowButton& button) {
 }
 
 // The bounding box of the white caption pixels, in the button's coordinates.
-QRect captionInk(const QImage& shown) {
+QRect CaptionInk(const QImage& shown) {
     QRect ink;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 110; ++x)
@@ -103,7 +103,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease) {
             held << m_fixture.button.isDown();
-            looks << shownAt(m_fixture.window, {3, 12});
+            looks << ShownAt(m_fixture.window, {3, 12});
         }
         return false;
     }
@@ -176,16 +176,16 @@ void ShadowButtonTest::looks() {
     ShownButton fixture;
     auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(colourOf(Look::Shadow, button) != Behind);
+    QVERIFY(ColourOf(Look::Shadow, button) != Behind);
     if (held)
-        press(window, {50, 12});
+        PressAt(window, {50, 12});
     const bool down = button.isDown();
-    const QColor shown = shownAt(window, point);
+    const QColor shown = ShownAt(window, point);
     if (held)
-        release(window, {50, 12});
+        ReleaseAt(window, {50, 12});
 
     QCOMPARE(down, held);
-    QCOMPARE(shown, colourOf(look, button));
+    QCOMPARE(shown, ColourOf(look, button));
 }
 
 void ShadowButtonTest::captionCentredOnTheFace() {
@@ -193,7 +193,7 @@ void ShadowButtonTest::captionCentredOnTheFace() {
     auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QRect released = captionInk(window.shown());
+    const QRect released = CaptionInk(window.shown());
     QVERIFY(!released.isEmpty());
     QVERIFY(QRect(2, 2, 102, 22).contains(released));
     // The ink's own box is not the text's advance box, so allow for side bearings.
@@ -202,9 +202,9 @@ void ShadowButtonTest::captionCentredOnTheFace() {
                                                               .arg(released.center().x())
                                                               .arg(released.center().y())));
 
-    press(window, {50, 12});
-    const QRect held = captionInk(window.shown());
-    release(window, {50, 12});
+    PressAt(window, {50, 12});
+    const QRect held = CaptionInk(window.shown());
+    ReleaseAt(window, {50, 12});
     QCOMPARE(held, released.translated(2, 2));
 }
 
@@ -248,15 +248,15 @@ void ShadowButtonTest::clickOnlyOnReleaseOverTheFace() {
     QSignalSpy pressed(&button, &ShadowButton::pressed);
     const QImage released = window.shown();
 
-    press(window, pressAt);
+    PressAt(window, pressAt);
     QCOMPARE(button.isDown(), heldOnPress);
     QCOMPARE(pressed.count(), heldOnPress ? 1 : 0);
     // Off the face a press leaves even the look alone.
     if (!heldOnPress)
         QCOMPARE(window.shown(), released);
     for (const QPoint& to : moves)
-        move(window, to);
-    release(window, releaseAt);
+        Move(window, to);
+    ReleaseAt(window, releaseAt);
     QCOMPARE(spy.count(), clicks);
     QVERIFY(!button.isDown());
 }
@@ -265,19 +265,19 @@ void ShadowButtonTest::heldLookFollowsTheMouse() {
     ShownButton fixture;
     auto& [window, button] = fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QColor outline = colourOf(Look::Outline, button);
+    const QColor outline = ColourOf(Look::Outline, button);
 
-    press(window, {50, 12});
-    QCOMPARE(shownAt(window, {3, 12}), outline);
-    move(window, {50, 40});
+    PressAt(window, {50, 12});
+    QCOMPARE(ShownAt(window, {3, 12}), outline);
+    Move(window, {50, 40});
     QVERIFY(!button.isDown());
-    QCOMPARE(shownAt(window, {1, 12}), outline);
-    QCOMPARE(shownAt(window, {3, 12}), colourOf(Look::Face, button));
-    move(window, {30, 20});
+    QCOMPARE(ShownAt(window, {1, 12}), outline);
+    QCOMPARE(ShownAt(window, {3, 12}), ColourOf(Look::Face, button));
+    Move(window, {30, 20});
     QVERIFY(button.isDown());
-    QCOMPARE(shownAt(window, {3, 12}), outline);
-    release(window, {30, 20});
-    QCOMPARE(shownAt(window, {1, 12}), outline);
+    QCOMPARE(ShownAt(window, {3, 12}), outline);
+    ReleaseAt(window, {30, 20});
+    QCOMPARE(ShownAt(window, {1, 12}), outline);
 }
 
 void ShadowButtonTest::doubleClickHoldsAndClicksAgain() {
@@ -291,7 +291,7 @@ void ShadowButtonTest::doubleClickHoldsAndClicksAgain() {
     QCOMPARE(spy.count(), 2);
     QVERIFY(!button.isDown());
     // The second press, the double-click, holds the button down like the first.
-    const QColor outline = colourOf(Look::Outline, button);
+    const QColor outline = ColourOf(Look::Outline, button);
     QCOMPARE(watch.held, QList<bool>({true, true}));
     QCOMPARE(watch.looks, QList<QColor>({outline, outline}));
 }
@@ -300,7 +300,7 @@ void ShadowButtonTest::neverTakesTheFocus() {
     // In the focus chain the buttons sit before and between the two edit fields.
     Backdrop window(Behind, {240, 80});
     ShadowButton button(QStringLiteral("Kapat"), &window);
-    placeButton(button);
+    PlaceButton(button);
     QLineEdit first(&window);
     first.setGeometry(10, 50, 100, 24);
     ShadowButton other(QStringLiteral("Hakkında"), &window);
@@ -313,8 +313,8 @@ void ShadowButtonTest::neverTakesTheFocus() {
 
     first.setFocus();
     QVERIFY(first.hasFocus());
-    press(window, {50, 12});
-    release(window, {50, 12});
+    PressAt(window, {50, 12});
+    ReleaseAt(window, {50, 12});
     QVERIFY(first.hasFocus());
 
     QTest::keyClick(&first, Qt::Key_Tab);

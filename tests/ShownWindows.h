@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/AboutWindow.h"
-#include "ui/AmountEdit.h"
-#include "ui/ErrorReporter.h"
-#include "ui/MainWindow.h"
-#include "ui/Maker.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/support/ErrorReporter.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/Maker.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,7 +91,7 @@ public:
     qsizetype tabIndex(const AmountEdit* edit) {
         for (const FieldPlace& place : Fields) {
             if (field(place.field) == edit)
-                return static_cast<qsizetype>(indexOf(place.field));
+                return static_cast<qsizetype>(IndexOf(place.field));
         }
         qFatal("%s is no amount field", qPrintable(edit->objectName()));
     }
@@ -105,7 +105,7 @@ public:
         return all;
     }
 
-    ErrorReporter errors{maker::applicationTitle()};
+    ErrorReporter errors{maker::ApplicationTitle()};
     // What the reporter was given, as "caption | text".
     QStringList reported;
     MainWindow main;

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigitsCase{12345678901234567850.0L, "123456789012345678", 19}));
 
 // The digits of a long double as std::to_chars writes them, correctly rounded.
-std::string charsDigits(Amount x, int& exponent) {
+std::string CharsDigits(Amount x, int& exponent) {
     char text[64];
     const char* end = std::to_chars(text, text + sizeof text, std::fabs(x),
                                     std::chars_format::scientific, SignificantDigits::Count - 1)
@@ -77,10 +77,10 @@ std::string charsDigits(Amount x, int& exponent) {
     return written.substr(0, 1) + written.substr(2, e - 2);
 }
 
-void expectCharsDigits(Amount x) {
+void ExpectCharsDigits(Amount x) {
     const SignificantDigits d(x);
     int exponent = 0;
-    const std::string expected = charsDigits(x, exponent);
+    const std::string expected = CharsDigits(x, exponent);
     ASSERT_EQ(std::string(d.digits.begin(), d.digits.end()), expected) << static_cast<double>(x);
     ASSERT_EQ(d.exponent, exponent) << expected;
 }
@@ -127,8 +127,8 @@ TEST(SignificantDigits, TheSameDigitsAsToCharsEverywhere) {
         }
     }
     for (const Amount x : amounts) {
-        expectCharsDigits(x);
-        expectCharsDigits(-x);
+        ExpectCharsDigits(x);
+        ExpectCharsDigits(-x);
     }
 }
 

@@ -11,7 +11,7 @@
 namespace tutarix {
 namespace {
 
-using test::cp1254;
+using test::Cp1254;
 
 struct SlipCase {
     Amount ytl;
@@ -25,7 +25,7 @@ void PrintTo(const SlipCase& c, std::ostream* os) {
 class SlipWordsTest : public ::testing::TestWithParam<SlipCase> {};
 
 TEST_P(SlipWordsTest, WritesTheWordsAsADocumentOf2005) {
-    EXPECT_EQ(SlipWords(GetParam().ytl), cp1254(GetParam().words));
+    EXPECT_EQ(SlipWords(GetParam().ytl), Cp1254(GetParam().words));
 }
 
 INSTANTIATE_TEST_SUITE_P(

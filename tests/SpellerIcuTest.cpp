@@ -18,7 +18,7 @@ namespace {
 
 // Compares words only: lower case, dotless ı read as i, no blanks or soft hyphens, and no
 // closing "TL", so that the spellers' joined hundreds ("Beşyüz") and ICU's spaced ones agree.
-std::string folded(icu::UnicodeString text) {
+std::string Folded(icu::UnicodeString text) {
     text.toLower(icu::Locale("tr"));
     text.findAndReplace(u"ı", u"i");
     text.findAndReplace(u" ", u"");
@@ -42,7 +42,7 @@ protected:
     std::string icuWords(std::int64_t n) const {
         icu::UnicodeString text;
         m_icu->format(n, text);
-        return folded(text);
+        return Folded(text);
     }
 
     // Whole numbers below 1E18 with every count of digits equally likely, so that short and
@@ -64,8 +64,8 @@ TEST_F(SpellerIcuTest, BothSpellersSayTheWordsOfIcuForWholeNumbers) {
         const std::int64_t n = randomWhole();
         const auto amount = static_cast<Amount>(n);
         const std::string expected = icuWords(n);
-        ASSERT_EQ(folded(test::fromCp1254(YtlAmountToWords(amount))), expected) << n;
-        ASSERT_EQ(folded(test::fromCp1254(TlAmountToWords(amount))), expected) << n;
+        ASSERT_EQ(Folded(test::FromCp1254(YtlAmountToWords(amount))), expected) << n;
+        ASSERT_EQ(Folded(test::FromCp1254(TlAmountToWords(amount))), expected) << n;
     }
 }
 

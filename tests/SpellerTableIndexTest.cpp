@@ -80,8 +80,8 @@ TEST(SpellersAtReducedPrecision, ReportAnIndexBeyondTheirTables) {
     }
     EXPECT_GT(reported, 0);
     // Back at full precision the same amounts are spelled right.
-    EXPECT_EQ(YtlAmountToWords(999.5L), test::cp1254("Dokuz Yüz Doksan Dokuz  YTL Elli  Krş"));
-    EXPECT_EQ(YtlAmountToWords(1024.5L), test::cp1254("Bin Yirmi Dört  YTL Elli  Krş"));
+    EXPECT_EQ(YtlAmountToWords(999.5L), test::Cp1254("Dokuz Yüz Doksan Dokuz  YTL Elli  Krş"));
+    EXPECT_EQ(YtlAmountToWords(1024.5L), test::Cp1254("Bin Yirmi Dört  YTL Elli  Krş"));
 }
 
 } // namespace

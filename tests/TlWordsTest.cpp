@@ -12,14 +12,14 @@
 namespace tutarix {
 namespace {
 
-using test::cp1254;
+using test::Cp1254;
 
 using TlCase = test::SpelledAmount;
 
 class TlAmountToWordsTest : public ::testing::TestWithParam<TlCase> {};
 
 TEST_P(TlAmountToWordsTest, SpellsTheAmount) {
-    EXPECT_EQ(TlAmountToWords(GetParam().amount), cp1254(GetParam().words));
+    EXPECT_EQ(TlAmountToWords(GetParam().amount), Cp1254(GetParam().words));
 }
 
 const Amount HalfLess2Pow64 = 0.5L - std::ldexp(1.0L, -64);

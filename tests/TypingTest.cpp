@@ -1,8 +1,8 @@
-#include "ui/AboutWindow.h"
-#include "ui/AmountEdit.h"
-#include "ui/ErrorReporter.h"
-#include "ui/MainWindow.h"
-#include "ui/ShadowButton.h"
+#include "ui/controls/AmountEdit.h"
+#include "ui/controls/ShadowButton.h"
+#include "ui/support/ErrorReporter.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
@@ -93,12 +93,12 @@ private:
 
 // The six fields' texts with Turkish separators when only the price is typed: the balance is the
 // price.
-QStringList priceOnly(const QString& tl, const QString& ytl) {
+QStringList PriceOnly(const QString& tl, const QString& ytl) {
     return {tl, ytl, "0", "0,00", tl, ytl};
 }
 
 // The same when only the paid amount is typed: the balance is less than nothing by that amount.
-QStringList paidOnly(const QString& tl, const QString& ytl) {
+QStringList PaidOnly(const QString& tl, const QString& ytl) {
     return {"0", "0,00", tl, ytl, "-" + tl, "-" + ytl};
 }
 
@@ -198,15 +198,15 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("price 15000") << 2 << "15000" << priceOnly("15.000.000.000", "15.000,00");
-        QTest::newRow("price 1234,56") << 2 << "1234,56" << priceOnly("1.234.560.000", "1.234,56");
-        QTest::newRow("price 6508,32") << 2 << "6508,32" << priceOnly("6.508.320.000", "6.508,32");
-        QTest::newRow("paid 15000") << 4 << "15000" << paidOnly("15.000.000.000", "15.000,00");
-        QTest::newRow("paid 1234,56") << 4 << "1234,56" << paidOnly("1.234.560.000", "1.234,56");
-        QTest::newRow("paid 6508,32") << 4 << "6508,32" << paidOnly("6.508.320.000", "6.508,32");
+        QTest::newRow("price 15000") << 2 << "15000" << PriceOnly("15.000.000.000", "15.000,00");
+        QTest::newRow("price 1234,56") << 2 << "1234,56" << PriceOnly("1.234.560.000", "1.234,56");
+        QTest::newRow("price 6508,32") << 2 << "6508,32" << PriceOnly("6.508.320.000", "6.508,32");
+        QTest::newRow("paid 15000") << 4 << "15000" << PaidOnly("15.000.000.000", "15.000,00");
+        QTest::newRow("paid 1234,56") << 4 << "1234,56" << PaidOnly("1.234.560.000", "1.234,56");
+        QTest::newRow("paid 6508,32") << 4 << "6508,32" << PaidOnly("6.508.320.000", "6.508,32");
         // 1, then 5 held down: three repeated presses and one release.
         QTest::newRow("price 1 then 5 held")
-            << 2 << "15~~~" << priceOnly("15.555.000.000", "15.555,00");
+            << 2 << "15~~~" << PriceOnly("15.555.000.000", "15.555,00");
     }
 
     void caretKeepsItsDigitThroughRewrites() {
@@ -226,7 +226,7 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("shown");
-        const QStringList fifteenHundred = priceOnly("1.500", "0,00");
+        const QStringList fifteenHundred = PriceOnly("1.500", "0,00");
         // Tidied, 1E1 would turn to 10 and the 2 would follow it.
         const QStringList exponent = {"1E12", "1.000.000,00",      "0",
                                       "0,00", "1.000.000.000.000", "1.000.000,00"};
@@ -389,9 +389,9 @@ private slots:
         QTest::addColumn<int>("beeps");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("Turkish TL, keypad full stop")
-            << false << 1 << "12k5" << int(Qt::Key_Period) << 0 << priceOnly("12,5", "0,00");
+            << false << 1 << "12k5" << int(Qt::Key_Period) << 0 << PriceOnly("12,5", "0,00");
         QTest::newRow("Turkish YTL, keypad full stop")
-            << false << 2 << "12k5" << int(Qt::Key_Period) << 0 << priceOnly("12.500.000", "12,50");
+            << false << 2 << "12k5" << int(Qt::Key_Period) << 0 << PriceOnly("12.500.000", "12,50");
         QTest::newRow("English TL, keypad comma")
             << true << 3 << "12k5" << int(Qt::Key_Comma) << 0
             << QStringList{"0", "0.00", "12.5", "0.00", "-12.5", "0.00"};
@@ -399,7 +399,7 @@ private slots:
             << true << 4 << "1234k5" << int(Qt::Key_Comma) << 0
             << QStringList{"0", "0.00", "1,234,500,000", "1,234.50", "-1,234,500,000", "-1,234.50"};
         QTest::newRow("Turkish, plain full stop")
-            << false << 1 << "12.5" << int(Qt::Key_Period) << 1 << priceOnly("125", "0,00");
+            << false << 1 << "12.5" << int(Qt::Key_Period) << 1 << PriceOnly("125", "0,00");
     }
 
     void keypadDecimalKey() {

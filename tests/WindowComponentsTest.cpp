@@ -1,7 +1,7 @@
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
-#include "ui/AboutWindow.h"
-#include "ui/MainWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
@@ -28,17 +28,17 @@ public:
 
 private:
     static QString name(Operation operation) {
-        return QString::fromLatin1(test::operationName(operation));
+        return QString::fromLatin1(test::OperationName(operation));
     }
 };
 
-QAccessibleActionInterface* actionsOf(QObject* object) {
+QAccessibleActionInterface* ActionsOf(QObject* object) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     return accessible ? accessible->actionInterface() : nullptr;
 }
 
 // Word text (Windows-1254 bytes), comparable with its bytes shown when it differs.
-QByteArray bytes(const std::string& words) {
+QByteArray Bytes(const std::string& words) {
     return QByteArray::fromStdString(words);
 }
 
@@ -89,13 +89,13 @@ private slots:
             row(false, name, "tutarix::FramedBox");
         row(false, "VrShadowButton1", "tutarix::ShadowButton");
         row(false, "VrShadowButton2", "tutarix::ShadowButton");
-        row(false, "VrBitmapList1", "tutarix::BitmapList");
-        row(false, "VrBitmapImage1", "tutarix::BitmapImage");
+        row(false, "VrBitmapList1", "tutarix::PictureList");
+        row(false, "VrBitmapImage1", "tutarix::PictureView");
         row(false, "Timer1", "QTimer");
 
         row(true, "Form2", "tutarix::AboutWindow");
         row(true, "VrBorder1", "tutarix::FramedBox");
-        row(true, "VrBlotter1", "tutarix::Blotter");
+        row(true, "VrBlotter1", "tutarix::BevelPanel");
         row(true, "VrAnalogClock1", "tutarix::AnalogClock");
         row(true, "Label2", "tutarix::TextLabel");
         row(true, "GroupBox1", "tutarix::GroupFrame");
@@ -144,7 +144,7 @@ private slots:
 
         QWidget* component = mainWindow->findChild<QWidget*>(name);
         QVERIFY(component);
-        QAccessibleActionInterface* actions = actionsOf(component);
+        QAccessibleActionInterface* actions = ActionsOf(component);
         QVERIFY(actions);
         QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
                  offered);
@@ -156,18 +156,18 @@ private slots:
         calculator.setTrace(&log);
         const WordLabelModel& tlWords = calculator.words(Row::Balance, Currency::Tl);
         const WordLabelModel& ytlWords = calculator.words(Row::Balance, Currency::Ytl);
-        QCOMPARE(bytes(tlWords.caption()), QByteArray("."));
-        QCOMPARE(bytes(ytlWords.caption()), QByteArray("."));
+        QCOMPARE(Bytes(tlWords.text()), QByteArray("."));
+        QCOMPARE(Bytes(ytlWords.text()), QByteArray("."));
 
         QAccessibleActionInterface* actions =
-            actionsOf(mainWindow->findChild<QWidget*>(QStringLiteral("VrLabel3")));
+            ActionsOf(mainWindow->findChild<QWidget*>(QStringLiteral("VrLabel3")));
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::pressAction());
         calculator.setTrace(nullptr);
 
         QCOMPARE(log.entries, QStringList({"(balance", "balance)"}));
-        QCOMPARE(bytes(tlWords.caption()), bytes(TlAmountToWords(0)));
-        QCOMPARE(bytes(ytlWords.caption()), bytes(YtlAmountToWords(0)));
+        QCOMPARE(Bytes(tlWords.text()), Bytes(TlAmountToWords(0)));
+        QCOMPARE(Bytes(ytlWords.text()), Bytes(YtlAmountToWords(0)));
     }
 };
 

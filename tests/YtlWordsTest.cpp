@@ -13,14 +13,14 @@
 namespace tutarix {
 namespace {
 
-using test::cp1254;
+using test::Cp1254;
 
 using YtlCase = test::SpelledAmount;
 
 class YtlAmountToWordsTest : public ::testing::TestWithParam<YtlCase> {};
 
 TEST_P(YtlAmountToWordsTest, SpellsTheAmount) {
-    EXPECT_EQ(YtlAmountToWords(GetParam().amount), cp1254(GetParam().words));
+    EXPECT_EQ(YtlAmountToWords(GetParam().amount), Cp1254(GetParam().words));
 }
 
 const Amount Below1E18 = std::nextafter(1e18L, 0.0L);
@@ -89,11 +89,11 @@ TEST(YtlAmountToWords, RaisesTheConversionErrorBeyondTheScaleWords) {
 TEST(GroupToWords, SpellsEveryHundredWithoutBir) {
     EXPECT_EQ(GroupToWords(0), "");
     EXPECT_EQ(GroupToWords(7), "Yedi ");
-    EXPECT_EQ(GroupToWords(45), cp1254("Kırk Beş "));
-    EXPECT_EQ(GroupToWords(100), cp1254("Yüz "));
-    EXPECT_EQ(GroupToWords(200), cp1254("İki Yüz "));
-    EXPECT_EQ(GroupToWords(666), cp1254("Altı Yüz Altmış Altı "));
-    EXPECT_EQ(GroupToWords(999), cp1254("Dokuz Yüz Doksan Dokuz "));
+    EXPECT_EQ(GroupToWords(45), Cp1254("Kırk Beş "));
+    EXPECT_EQ(GroupToWords(100), Cp1254("Yüz "));
+    EXPECT_EQ(GroupToWords(200), Cp1254("İki Yüz "));
+    EXPECT_EQ(GroupToWords(666), Cp1254("Altı Yüz Altmış Altı "));
+    EXPECT_EQ(GroupToWords(999), Cp1254("Dokuz Yüz Doksan Dokuz "));
     EXPECT_THROW(GroupToWords(-1), ConversionError);
     EXPECT_THROW(GroupToWords(1000), ConversionError);
 }

@@ -24,7 +24,7 @@ for i in 0 1 2; do
         exit 1
     fi
     upper=${order[$((i + 1))]}
-    probe=$(cd "$(dirname "$0")/../../$upper" && ls ./*.h | head -n 1)
+    probe=$(cd "$(dirname "$0")/../../$upper" && find . -name "*.h" -not -path "./resources/*" | sort | head -n 1)
     if compiles "$upper/${probe#./}"; then
         echo "${order[$i]} sees $upper/${probe#./}, a layer above it" >&2
         exit 1

@@ -1,0 +1,350 @@
+#include "ui/controls/AmountEdit.h"
+
+#include "ui/support/ErrorReporter.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <utility>
+
+namespace tutarix {
+
+namespace {
+
+// QLineEdit's own space between its text room and the text, left and right.
+constexpr int LineEditMargin = 2;
+
+std::size_t Utf8Offset(const QString& text, int position) {
+    return static_cast<std::size_t>(QStringView(text).left(position).toUtf8().size());
+}
+
+int QtPosition(const std::string& text, std::size_t offset) {
+    return static_cast<int>(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(offset, text.size())))
+            .size());
+}
+
+bool IsEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+ReleasedKey ReleasedKeyOf(int key) {
+    if (IsEnter(key))
+        return ReleasedKey::Enter;
+    return key == Qt::Key_Space ? ReleasedKey::Space : ReleasedKey::Other;
+}
+
+FocusReason FocusReasonOf(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::TabFocusReason:
+        return FocusReason::Tab;
+    case Qt::BacktabFocusReason:
+        return FocusReason::Backtab;
+    case Qt::MouseFocusReason:
+        return FocusReason::Mouse;
+    case Qt::ActiveWindowFocusReason:
+        return FocusReason::ActiveWindow;
+    case Qt::PopupFocusReason:
+        return FocusReason::Popup;
+    default:
+        return FocusReason::Other;
+    }
+}
+
+} // namespace
+
+AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* parent)
+    : QLineEdit(parent)
+    , m_model(&model)
+    , m_errors(errors) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAcceptDrops(false);
+    // Only digits, separators, "-" and "E" are ever typed: no input method is needed.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setReadOnly(model.isReadOnly());
+    m_model->setView(this);
+    showState();
+    // Wherever the caret or the selection moves, by keys, the mouse, a program or a screen
+    // reader, the model follows.
+    connect(this, &QLineEdit::cursorPositionChanged, this, &AmountEdit::takeSelection);
+    connect(this, &QLineEdit::selectionChanged, this, &AmountEdit::takeSelection);
+}
+
+AmountEdit::~AmountEdit() {
+    detachModel();
+}
+
+void AmountEdit::detachModel() {
+    if (m_model)
+        m_model->setView(nullptr);
+    m_model = nullptr;
+}
+
+template <typename Work> void AmountEdit::handle(Work&& work) {
+    if (!m_model)
+        return;
+    m_errors.guard(work);
+    // The line edit may have moved its own caret on the way; the model's state is what shows.
+    if (m_model)
+        showState();
+}
+
+void AmountEdit::showState() {
+    if (m_batching)
+        return;
+    const QScopedValueRollback showing(m_showing, true);
+    const std::string& modelText = m_model->text();
+    const QString shown = QString::fromStdString(modelText);
+    if (text() != shown)
+        setText(shown);
+    const int start = QtPosition(modelText, m_model->selectionStart());
+    const int end = QtPosition(modelText, m_model->selectionEnd());
+    const int caret = QtPosition(modelText, m_model->caret());
+    if (start != end) {
+        if (selectionStart() != start || selectionEnd() != end || cursorPosition() != caret)
+            setSelection(caret == start ? end : start, caret == start ? start - end : end - start);
+    } else if (hasSelectedText() || cursorPosition() != caret) {
+        setCursorPosition(caret);
+    }
+}
+
+void AmountEdit::takeSelection() {
+    m_errors.guard([this] {
+        const QString current = text();
+        if (!m_model || m_showing || current != QString::fromStdString(m_model->text()))
+            return;
+        const std::size_t caret = Utf8Offset(current, cursorPosition());
+        if (hasSelectedText()) {
+            m_model->select(Utf8Offset(current, selectionStart()),
+                            Utf8Offset(current, selectionEnd()), caret);
+        } else {
+            m_model->setCaret(caret);
+        }
+    });
+}
+
+void AmountEdit::refuseUnless(bool accepted) {
+    if (accepted)
+        return;
+    QApplication::beep();
+    emit refused();
+}
+
+// Characters typed or pasted in order; one beep for all that were refused. A paste is shown
+// once, when it ends, rather than laid out again for every character.
+template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&& edit) {
+    bool accepted = false;
+    try {
+        const QScopedValueRollback batching(m_batching, text.size() > 1);
+        accepted = edit(text.toStdString());
+    } catch (...) {
+        // What was typed before the failing character stays, and shows under the error box.
+        if (m_model)
+            showState();
+        throw;
+    }
+    refuseUnless(accepted);
+}
+
+// Typed as a paste, and shown once when it ends.
+bool AmountEdit::replaceFromOutside(int start, int end, const QString& text) {
+    bool accepted = false;
+    handle([&] {
+        const QString current = QString::fromStdString(m_model->text());
+        const int size = static_cast<int>(current.size());
+        const std::size_t from = Utf8Offset(current, std::clamp(std::min(start, end), 0, size));
+        const std::size_t to = Utf8Offset(current, std::clamp(std::max(start, end), 0, size));
+        typeBatched(text, [&](const std::string& utf8) {
+            accepted = m_model->replace(from, to, utf8);
+            return accepted;
+        });
+    });
+    return accepted;
+}
+
+QRect AmountEdit::textRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.marginsRemoved(textMargins()).adjusted(LineEditMargin, 0, -LineEditMargin, 0);
+}
+
+bool AmountEdit::cutsText() const {
+    return fontMetrics().horizontalAdvance(text()) > textRoom().width();
+}
+
+// Worked out when the mouse or a screen reader asks, as for the word labels.
+QString AmountEdit::wholeTextWhereCut() const {
+    return cutsText() ? text() : QString();
+}
+
+void AmountEdit::copySelection() {
+    m_errors.guard([this] {
+        if (m_model && m_model->hasSelection())
+            QApplication::clipboard()->setText(QString::fromStdString(m_model->copy()));
+    });
+}
+
+void AmountEdit::cutSelection() {
+    handle([this] {
+        refuseUnless(m_model->cut([](const std::string& cut) {
+            QApplication::clipboard()->setText(QString::fromStdString(cut));
+        }));
+    });
+}
+
+void AmountEdit::pasteFrom(QClipboard::Mode mode) {
+    handle([this, mode] {
+        typeBatched(QApplication::clipboard()->text(mode),
+                    [this](const std::string& text) { return m_model->paste(text); });
+    });
+}
+
+// Qt offers every key press to the shortcuts first; the press that a shortcut took never arrives.
+// The tooltip is set as the mouse comes to rest on the field, and shown as any other.
+bool AmountEdit::event(QEvent* event) {
+    bool handled = false;
+    m_errors.guard([this, event, &handled] {
+        if (event->type() == QEvent::ShortcutOverride) {
+            m_offeredKey = static_cast<QKeyEvent*>(event)->key();
+        } else if (event->type() == QEvent::KeyPress) {
+            m_offeredKey = 0;
+        } else if (event->type() == QEvent::ToolTip) {
+            const QString whole = wholeTextWhereCut();
+            if (toolTip() != whole)
+                setToolTip(whole);
+        }
+        handled = QLineEdit::event(event);
+    });
+    return handled;
+}
+
+void AmountEdit::keyPressEvent(QKeyEvent* event) {
+    m_errors.guard([this, event] {
+        if (m_model && !event->isAutoRepeat())
+            m_model->pressKey();
+        const bool keypad = event->modifiers() & Qt::KeypadModifier;
+        if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
+            handle([this] { refuseUnless(m_model->typeDecimalSeparator()); });
+        } else if (event == QKeySequence::Copy) {
+            copySelection();
+        } else if (event == QKeySequence::Cut) {
+            cutSelection();
+        } else if (event == QKeySequence::Paste) {
+            pasteFrom();
+        } else if (IsEnter(event->key())) {
+            handle([this] { refuseUnless(m_model->pressEnter()); });
+        } else if (event->key() == Qt::Key_Backspace &&
+                   !(event->modifiers() & ~Qt::ShiftModifier)) {
+            handle([this] { refuseUnless(m_model->erase(EraseDirection::Backward)); });
+        } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+            handle([this] { refuseUnless(m_model->erase(EraseDirection::Forward)); });
+        } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()) {
+            handle([this, &typed] {
+                typeBatched(typed,
+                            [this](const std::string& text) { return m_model->typeText(text); });
+            });
+        } else {
+            // Moving the caret and selecting are the line edit's; any edit of its own (undo,
+            // deleting words) is refused, and the model's text shows again.
+            const QString before = text();
+            QLineEdit::keyPressEvent(event);
+            handle([this, &before] { refuseUnless(text() == before); });
+        }
+    });
+}
+
+void AmountEdit::keyReleaseEvent(QKeyEvent* event) {
+    m_errors.guard([this, event] {
+        // Holding a key down repeats its press, not its release.
+        if (event->isAutoRepeat()) {
+            QLineEdit::keyReleaseEvent(event);
+            return;
+        }
+        if (std::exchange(m_offeredKey, 0) != 0) {
+            handle([this] { m_model->takeShortcut(); });
+            return;
+        }
+        handle([this, event] { m_model->releaseKey(ReleasedKeyOf(event->key())); });
+    });
+}
+
+void AmountEdit::focusInEvent(QFocusEvent* event) {
+    m_errors.guard([this, event] {
+        m_offeredKey = 0;
+        QLineEdit::focusInEvent(event);
+        handle([this, event] { m_model->focusIn(FocusReasonOf(event->reason())); });
+        m_selectingOnClick = event->reason() == Qt::MouseFocusReason;
+    });
+}
+
+void AmountEdit::focusOutEvent(QFocusEvent* event) {
+    m_errors.guard([this, event] {
+        m_offeredKey = 0;
+        m_selectingOnClick = false;
+        QLineEdit::focusOutEvent(event);
+        handle([this, event] { m_model->focusOut(FocusReasonOf(event->reason())); });
+    });
+}
+
+void AmountEdit::mousePressEvent(QMouseEvent* event) {
+    m_errors.guard([this, event] {
+        if (m_selectingOnClick) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mousePressEvent(event);
+    });
+}
+
+void AmountEdit::mouseMoveEvent(QMouseEvent* event) {
+    m_errors.guard([this, event] {
+        if (m_selectingOnClick) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseMoveEvent(event);
+    });
+}
+
+void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
+    m_errors.guard([this, event] {
+        if (m_selectingOnClick) {
+            m_selectingOnClick = false;
+            event->accept();
+            return;
+        }
+        if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+            pasteFrom(QClipboard::Selection);
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    });
+}
+
+void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
+    m_errors.guard([this, event] {
+        QMenu menu(this);
+        const bool selection = hasSelectedText();
+        const bool editable = !isReadOnly();
+        menu.addAction(tr("Kes"), this, &AmountEdit::cutSelection)
+            ->setEnabled(selection && editable);
+        menu.addAction(tr("Kopyala"), this, &AmountEdit::copySelection)->setEnabled(selection);
+        menu.addAction(tr("Yapıştır"), this, [this] { pasteFrom(); })->setEnabled(editable);
+        menu.addSeparator();
+        menu.addAction(tr("Tümünü Seç"), this,
+                       [this] { handle([this] { m_model->selectAll(); }); });
+        menu.exec(event->globalPos());
+    });
+}
+
+} // namespace tutarix

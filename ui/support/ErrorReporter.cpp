@@ -1,0 +1,30 @@
+#include "ui/support/ErrorReporter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace tutarix {
+
+ErrorReporter::ErrorReporter(QString caption)
+    : m_caption(std::move(caption)) {}
+
+QString ErrorReporter::errorText(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ErrorReporter::report(const QString& message) noexcept {
+    const QString text = errorText(message);
+    if (show) {
+        show(m_caption, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, m_caption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace tutarix

@@ -1,0 +1,26 @@
+#include "ui/windows/DialogFrame.h"
+
+#include "ui/controls/AppFonts.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace tutarix {
+
+void SetUpDialogFrame(QWidget& window, const QString& title, QSize clientSize) {
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window.setWindowTitle(title);
+    window.setFont(AppFonts::window());
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window.setPalette(palette);
+    window.setFixedSize(clientSize);
+    // A hidden window keeps this place, or where it was moved to, for its next showing.
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, clientSize,
+                                           QGuiApplication::primaryScreen()->availableGeometry()));
+}
+
+} // namespace tutarix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace tutarix {
+
+// The frame both windows share: a fixed-size dialog frame with a system menu and a close box but
+// no minimise or maximise box, the window font on button face, centred on the screen.
+void SetUpDialogFrame(QWidget& window, const QString& title, QSize clientSize);
+
+} // namespace tutarix
