@@ -1,10 +1,13 @@
-// For every finite amount, the display form reads back to itself, and the TL and YTL forms of
-// the same amount agree within what each shows.
+// For every finite amount, the display form reads back to itself, its 18 digits are glibc's, and
+// the TL and YTL forms of the same amount agree within what each shows.
 #include "FuzzInput.h"
 
 #include "core/ConversionError.h"
+#include "core/SignificantDigits.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -52,13 +55,70 @@ void ExpectStable(Amount x, Decimals decimals, const Separators& s) {
         fuzz::Fail("a display form shows inf or nan");
 }
 
+// The 18 digits worked out in integers for everyday amounts must be those of glibc's general
+// conversion, to the last digit and tie.
+void ExpectDigitsAsGlibc(Amount x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Le", std::fabs(x));
+    std::uint64_t significand = 0;
+    for (const char* c = text; *c != 'e'; ++c) {
+        if (*c >= '0' && *c <= '9')
+            significand = significand * 10 + static_cast<std::uint64_t>(*c - '0');
+    }
+    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    const DecimalSignificand d = SignificandOf(x);
+    if (x != 0 && (d.significand != significand || d.exponent != exponent))
+        fuzz::Fail("the 18 digits of an amount differ from glibc's");
+}
+
+// An amount of the shapes people type and the conversions give, where the exact integer paths
+// take over: whole, whole kurus, halves, near 10^15 and 10^18 and the powers of two, negative.
+Amount ShapedAmount(fuzz::FuzzInput& input) {
+    std::uint64_t n = 0;
+    for (int i = 0; i < 8; ++i)
+        n = n << 8 | input.byte();
+    const std::uint8_t shape = input.byte();
+    const int digits = 1 + input.byte() % 20;
+    std::uint64_t limit = 1;
+    for (int i = 1; i < digits && limit <= UINT64_MAX / 10; ++i)
+        limit *= 10;
+    const Amount whole = static_cast<Amount>(n % limit);
+    Amount x = whole;
+    switch (shape % 8) {
+    case 0:
+        break;
+    case 1:
+        x = whole / 100;
+        break;
+    case 2:
+        x = whole + 0.5L;
+        break;
+    case 3:
+        x = whole / 100 + 0.005L;
+        break;
+    case 4:
+        x = 1e15L + (whole / 1e6L - 5e3L);
+        break;
+    case 5:
+        x = 1e18L + (whole / 1e3L - 5e6L);
+        break;
+    case 6:
+        x = std::ldexp(1.0L, static_cast<int>(n % 140) - 70) + (shape >> 4) - 8;
+        break;
+    default:
+        x = whole * 1e6L / 100;
+        break;
+    }
+    return shape & 0x80 ? -x : x;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const Separators& s = input.separators();
     // Arithmetic turns the encodings that no computation produces into NaN.
-    const Amount x = input.amountBits() * 1.0L;
+    const Amount x = input.byte() % 2 ? ShapedAmount(input) : input.amountBits() * 1.0L;
     if (!std::isfinite(x)) {
         for (const Decimals decimals : {Decimals::Two, Decimals::AsNeeded}) {
             try {
@@ -69,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
+    ExpectDigitsAsGlibc(x);
     ExpectStable(x, Decimals::Two, s);
     ExpectStable(x, Decimals::AsNeeded, s);
 
