@@ -54,8 +54,8 @@ private slots:
         mainWindow = &windows->main;
         about = &windows->about;
         aboutButton = windows->mainChild<ShadowButton>("VrShadowButton2");
-        tlPrice = windows->mainChild<AmountEdit>("PBNumEdit1");
-        ytlPrice = windows->mainChild<AmountEdit>("PBNumEdit2");
+        tlPrice = windows->field(Field::TlPrice);
+        ytlPrice = windows->field(Field::YtlPrice);
         QVERIFY(windows->show());
     }
 

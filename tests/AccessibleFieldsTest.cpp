@@ -95,7 +95,7 @@ private:
     std::unique_ptr<ShownWindows> windows;
     QList<QUrl> opened;
 
-    AmountEdit* field(int number) const { return windows->field(number); }
+    AmountEdit* field(Field which) const { return windows->field(which); }
 
     QStringList texts() const { return windows->texts(); }
 
@@ -111,13 +111,14 @@ private:
 
     // The same rows' amounts spelled as the converter spells them.
     QList<QByteArray> spelledAmounts() {
-        const auto tl = [this](int number) {
-            return QByteArray::fromStdString(TlAmountToWords(field(number)->model().value()));
+        const auto tl = [this](Field which) {
+            return QByteArray::fromStdString(TlAmountToWords(field(which)->model().value()));
         };
-        const auto ytl = [this](int number) {
-            return QByteArray::fromStdString(YtlAmountToWords(field(number)->model().value()));
+        const auto ytl = [this](Field which) {
+            return QByteArray::fromStdString(YtlAmountToWords(field(which)->model().value()));
         };
-        return {tl(1), ytl(2), tl(6), ytl(5)};
+        return {tl(Field::TlPrice), ytl(Field::YtlPrice), tl(Field::TlBalance),
+                ytl(Field::YtlBalance)};
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -126,7 +127,7 @@ private:
     void tabIntoTheYtlPrice() {
         QTest::keyPress(focused(), Qt::Key_Tab);
         QTest::keyRelease(focused(), Qt::Key_Tab);
-        QCOMPARE(focused(), field(2));
+        QCOMPARE(focused(), field(Field::YtlPrice));
     }
 
     // Runs `inside` while the About window is open as the program opens it, modal, then closes it.
@@ -173,8 +174,8 @@ private:
     // Types `keys` into the YTL price, entered by Tab, and shows it as the screen does.
     void typeIntoTheYtlPrice(const QString& keys) {
         tabIntoTheYtlPrice();
-        QTest::keyClicks(field(2), keys);
-        field(2)->repaint();
+        QTest::keyClicks(field(Field::YtlPrice), keys);
+        field(Field::YtlPrice)->repaint();
     }
 
 private slots:
@@ -190,8 +191,7 @@ private slots:
 
     void init() {
         opened.clear();
-        windows = std::make_unique<ShownWindows>();
-        QVERIFY(windows->show());
+        QVERIFY(ShownWindows::reopen(windows));
     }
 
     void cleanup() {
@@ -263,34 +263,34 @@ private slots:
     }
 
     void everyFieldByItsRowAndCurrency_data() {
-        QTest::addColumn<int>("number");
+        QTest::addColumn<Field>("which");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("readOnly");
 
-        QTest::newRow("TL price") << 1 << "Mal / Hizmet Fiyatı TL" << false;
-        QTest::newRow("YTL price") << 2 << "Mal / Hizmet Fiyatı YTL" << false;
-        QTest::newRow("TL paid") << 3 << "Ödenen Miktar TL" << false;
-        QTest::newRow("YTL paid") << 4 << "Ödenen Miktar YTL" << false;
-        QTest::newRow("YTL balance") << 5 << "Kalan Bakiye YTL" << true;
-        QTest::newRow("TL balance") << 6 << "Kalan Bakiye TL" << true;
+        QTest::newRow("TL price") << Field::TlPrice << "Mal / Hizmet Fiyatı TL" << false;
+        QTest::newRow("YTL price") << Field::YtlPrice << "Mal / Hizmet Fiyatı YTL" << false;
+        QTest::newRow("TL paid") << Field::TlPaid << "Ödenen Miktar TL" << false;
+        QTest::newRow("YTL paid") << Field::YtlPaid << "Ödenen Miktar YTL" << false;
+        QTest::newRow("YTL balance") << Field::YtlBalance << "Kalan Bakiye YTL" << true;
+        QTest::newRow("TL balance") << Field::TlBalance << "Kalan Bakiye TL" << true;
     }
 
     void everyFieldByItsRowAndCurrency() {
-        QFETCH(int, number);
+        QFETCH(Field, which);
         QFETCH(QString, name);
         QFETCH(bool, readOnly);
 
-        QAccessibleInterface* accessible = AccessibleOf(field(number));
+        QAccessibleInterface* accessible = AccessibleOf(field(which));
         QCOMPARE(accessible->role(), QAccessible::EditableText);
         QCOMPARE(accessible->text(QAccessible::Name), name);
-        QCOMPARE(accessible->text(QAccessible::Value), field(number)->text());
+        QCOMPARE(accessible->text(QAccessible::Value), field(which)->text());
         QCOMPARE(accessible->state().readOnly, readOnly);
         QVERIFY(accessible->state().editable);
         QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{SetFocus});
     }
 
     void readsWhatTheScreenShows() {
-        AmountEdit* tlPrice = field(1);
+        AmountEdit* tlPrice = field(Field::TlPrice);
         QAccessibleTextInterface* text = AccessibleOf(tlPrice)->textInterface();
         QTest::keyClicks(tlPrice, "1500000");
         QCOMPARE(AccessibleOf(tlPrice)->text(QAccessible::Value), QStringLiteral("1.500.000"));
@@ -356,8 +356,8 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, end);
 
-        QTest::keyClicks(field(1), "1500000");
-        QAccessibleTextInterface* accessible = AccessibleOf(field(1))->textInterface();
+        QTest::keyClicks(field(Field::TlPrice), "1500000");
+        QAccessibleTextInterface* accessible = AccessibleOf(field(Field::TlPrice))->textInterface();
         int from = 0;
         int to = 0;
         QString found;
@@ -373,7 +373,7 @@ private slots:
 
     void writesGoThroughTheRules_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("number");
+        QTest::addColumn<Field>("which");
         QTest::addColumn<Write>("write");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
@@ -387,30 +387,30 @@ private slots:
         // the field is regrouped as at a key release.
         const QStringList twoAndAHalf{"2.500.000", "2,50", "0", "0,00", "2.500.000", "2,50"};
         QTest::newRow("letters set on the TL price")
-            << "" << 1 << Write::Value << 0 << 0 << "abc" << false << untouched;
+            << "" << Field::TlPrice << Write::Value << 0 << 0 << "abc" << false << untouched;
         QTest::newRow("letters over the TL price")
-            << "" << 1 << Write::Replace << 0 << 1 << "abc" << false << untouched;
+            << "" << Field::TlPrice << Write::Replace << 0 << 1 << "abc" << false << untouched;
         QTest::newRow("42 set on the read-only TL balance")
-            << "" << 6 << Write::Value << 0 << 0 << "42" << false << untouched;
+            << "" << Field::TlBalance << Write::Value << 0 << 0 << "42" << false << untouched;
         QTest::newRow("42 inserted in the read-only TL balance")
-            << "1500000" << 6 << Write::Insert << 0 << 0 << "42" << false << typed;
+            << "1500000" << Field::TlBalance << Write::Insert << 0 << 0 << "42" << false << typed;
         QTest::newRow("a digit deleted from the read-only YTL balance")
-            << "1500000" << 5 << Write::Delete << 0 << 1 << "" << false << typed;
+            << "1500000" << Field::YtlBalance << Write::Delete << 0 << 1 << "" << false << typed;
         QTest::newRow("a 9 before the YTL price")
-            << "1500000" << 2 << Write::Insert << 0 << 0 << "9" << true
+            << "1500000" << Field::YtlPrice << Write::Insert << 0 << 0 << "9" << true
             << QStringList{"91.500.000", "91,50", "0", "0,00", "91.500.000", "91,50"};
         QTest::newRow("the whole TL price replaced")
-            << "" << 1 << Write::Replace << 0 << 1 << "2500000" << true << twoAndAHalf;
-        QTest::newRow("the whole TL price set")
-            << "1500000" << 1 << Write::Value << 0 << 0 << "2500000" << true << twoAndAHalf;
+            << "" << Field::TlPrice << Write::Replace << 0 << 1 << "2500000" << true << twoAndAHalf;
+        QTest::newRow("the whole TL price set") << "1500000" << Field::TlPrice << Write::Value << 0
+                                                << 0 << "2500000" << true << twoAndAHalf;
         QTest::newRow("the leading digit of the TL price deleted")
-            << "1500000" << 1 << Write::Delete << 0 << 1 << "" << true
+            << "1500000" << Field::TlPrice << Write::Delete << 0 << 1 << "" << true
             << QStringList{"500.000", "0,50", "0", "0,00", "500.000", "0,50"};
     }
 
     void writesGoThroughTheRules() {
         QFETCH(QString, typed);
-        QFETCH(int, number);
+        QFETCH(Field, which);
         QFETCH(Write, write);
         QFETCH(int, start);
         QFETCH(int, end);
@@ -418,9 +418,9 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QStringList, texts);
 
-        QTest::keyClicks(field(1), typed);
+        QTest::keyClicks(field(Field::TlPrice), typed);
         const QList<QByteArray> wordsBefore = words();
-        AmountEdit* target = field(number);
+        AmountEdit* target = field(which);
         QSignalSpy refused(target, &AmountEdit::refused);
         QAccessibleInterface* accessible = AccessibleOf(target);
         QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
@@ -448,14 +448,15 @@ private slots:
     void aConversionErrorIsReportedWhereTheWriteCameIn() {
         // Beyond the largest amount in TL, a million times the YTL amount.
         const QString digits = "1" + QString(4940, '0');
-        AccessibleOf(field(2))->setText(QAccessible::Value, digits);
+        AccessibleOf(field(Field::YtlPrice))->setText(QAccessible::Value, digits);
         QCOMPARE(windows->reported,
                  QStringList{"example.com (Tutarix) | Floating point overflow."});
-        QCOMPARE(field(2)->text(), QString::fromStdString(field(2)->model().text()));
+        QCOMPARE(field(Field::YtlPrice)->text(),
+                 QString::fromStdString(field(Field::YtlPrice)->model().text()));
 
         // The window goes on working.
         windows->reported.clear();
-        AccessibleOf(field(2))->setText(QAccessible::Value, QStringLiteral("5"));
+        AccessibleOf(field(Field::YtlPrice))->setText(QAccessible::Value, QStringLiteral("5"));
         QCOMPARE(texts(), QStringList({"5.000.000", "5,00", "0", "0,00", "5.000.000", "5,00"}));
     }
 
@@ -517,7 +518,7 @@ private slots:
     }
 
     void aFieldBehindTheAboutWindowTakesNothing() {
-        AmountEdit* tlPaid = field(3);
+        AmountEdit* tlPaid = field(Field::TlPaid);
         QAccessibleInterface* paid = AccessibleOf(tlPaid);
         QAccessibleActionInterface* actions = paid->actionInterface();
         QStringList offered{SetFocus};
@@ -527,7 +528,7 @@ private slots:
             paid->setText(QAccessible::Value, QStringLiteral("2000000"));
         });
         QCOMPARE(offered, QStringList());
-        QCOMPARE(windows->main.focusWidget(), field(1));
+        QCOMPARE(windows->main.focusWidget(), field(Field::TlPrice));
         QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0", "0,00"}));
 
         QCOMPARE(actions->actionNames(), QStringList{SetFocus});
@@ -544,7 +545,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, cut);
 
-        AmountEdit* ytlPrice = field(2);
+        AmountEdit* ytlPrice = field(Field::YtlPrice);
         const QRect box = ytlPrice->geometry();
         const QRect room = ytlPrice->textRoom();
         typeIntoTheYtlPrice(keys);
@@ -570,7 +571,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(bool, cut);
 
-        AmountEdit* ytlPrice = field(2);
+        AmountEdit* ytlPrice = field(Field::YtlPrice);
         typeIntoTheYtlPrice(keys);
         QTest::keyClick(ytlPrice, Qt::Key_End);
         ytlPrice->repaint();

@@ -2,6 +2,7 @@
 #include "ui/support/ErrorReporter.h"
 
 #include "QtTestMain.h"
+#include "TypingRows.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -62,37 +63,28 @@ private:
 private slots:
     void cleanup() { window.reset(); }
 
+    // Keys into the field alone, each row as the model takes it too.
     void typing_data() {
         QTest::addColumn<Decimals>("decimals");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("TL grouped at releases") << Decimals::AsNeeded << "1500000"
-                                                << "1.500.000";
-        QTest::newRow("YTL over the selected zero") << Decimals::Two << "1500"
-                                                    << "1.500,00";
-        QTest::newRow("decimals") << Decimals::AsNeeded << "1234,5"
-                                  << "1.234,5";
-        QTest::newRow("a third decimal refused") << Decimals::Two << "12,345"
-                                                 << "12,34";
-        QTest::newRow("sign toggles") << Decimals::AsNeeded << "15-"
-                                      << "-15";
-        QTest::newRow("exponent kept until the focus goes") << Decimals::AsNeeded << "1E2"
-                                                            << "1E2";
-        QTest::newRow("exponent kept, its mantissa regrouped") << Decimals::AsNeeded << "1500e5"
-                                                               << "1.500e5";
-        QTest::newRow("letters refused") << Decimals::AsNeeded << "1a2b"
-                                         << "12";
-        QTest::newRow("thousands separator refused") << Decimals::AsNeeded << "1.2"
-                                                     << "12";
+        QTest::addColumn<int>("beeps");
+        for (const test::typing::OneFieldRow& row : test::typing::OneField) {
+            QTest::newRow(row.name)
+                << row.decimals << QString(row.keys) << QString(row.shown) << row.refused;
+        }
     }
 
     void typing() {
         QFETCH(Decimals, decimals);
         QFETCH(QString, keys);
         QFETCH(QString, shown);
+        QFETCH(int, beeps);
         makeWindow(decimals);
+        QSignalSpy refused(field, &AmountEdit::refused);
         QTest::keyClicks(field, keys);
         QCOMPARE(field->text(), shown);
+        QCOMPARE(refused.count(), beeps);
     }
 
     void changeIsRaisedAtEveryTextChangeAndKeyUpBeforeTheRegrouping() {
@@ -190,13 +182,14 @@ private slots:
         QCOMPARE(field->selectedText(), QString("100"));
     }
 
+    // The writes in turn, each as the model takes it too; the field shows what its model holds.
     void aWriteReplacesTheTextOnlyWhenItsFormDiffers() {
         makeWindow(Decimals::Two);
-        model->setValue(0.001L);
-        QCOMPARE(changes, 0);
-        model->setValue(1500);
-        QCOMPARE(field->text(), QString("1.500,00"));
-        QCOMPARE(changes, 1);
+        for (const test::typing::WriteStep& step : test::typing::WritesInTurn) {
+            model->setValue(step.amount);
+            QCOMPARE(field->text(), QString(step.shown));
+            QCOMPARE(changes, step.changes);
+        }
         QCOMPARE(releases, 0);
     }
 };

@@ -1,9 +1,11 @@
 #include "conversion/AmountFieldModel.h"
 #include "core/ConversionError.h"
 
+#include "TypingRows.h"
 #include "testing/TracedCalculator.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ExponentCase{"1E24", "1E24", 1e24L, "1E24"},
                       ExponentCase{"1234,5E2", "1.234,5E2", 123450.0L, "123.450"}));
 
+// Keys into one field alone, each row as the widget takes it too: pressed, typed and released in
+// turn after the Tab into the field.
+class OneFieldTyping : public ::testing::TestWithParam<test::typing::OneFieldRow> {};
+
+TEST_P(OneFieldTyping, ShowsWhatTheRulesLeave) {
+    const test::typing::OneFieldRow& row = GetParam();
+    AmountFieldModel field(row.decimals, Editing::Editable, Turkish);
+    field.focusIn(FocusReason::Tab);
+    int refused = 0;
+    for (const char key : std::string_view(row.keys)) {
+        field.pressKey();
+        refused += field.typeText(std::string(1, key)) ? 0 : 1;
+        field.releaseKey(ReleasedKey::Other);
+    }
+    EXPECT_EQ(field.text(), row.shown);
+    EXPECT_EQ(refused, row.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OneFieldTyping, ::testing::ValuesIn(test::typing::OneField),
+                         [](const ::testing::TestParamInfo<test::typing::OneFieldRow>& info) {
+                             return test::typing::TestName(info.param.name);
+                         });
+
 TEST(AmountFieldModel, TidiesOnLosingTheFocusAndSelectsAllOnGainingIt) {
     TlField tl;
     EXPECT_TRUE(test::TypeKeys(tl.field, "1E2"));
@@ -120,12 +145,11 @@ TEST(AmountFieldModel, AWriteReplacesTheTextOnlyWhenTheDisplayFormDiffers) {
     field.onChange = [&] {
         ++changes;
     };
-    field.setValue(0.001L);
-    EXPECT_EQ(changes, 0);
-    field.setValue(1500);
-    EXPECT_EQ(field.text(), "1.500,00");
-    field.setValue(1500.001L);
-    EXPECT_EQ(changes, 1);
+    for (const test::typing::WriteStep& step : test::typing::WritesInTurn) {
+        field.setValue(step.amount);
+        EXPECT_EQ(field.text(), step.shown);
+        EXPECT_EQ(changes, step.changes);
+    }
 }
 
 TEST(AmountFieldModel, SelectsWithTheCaretAtEitherEnd) {

@@ -2,9 +2,11 @@
 #include "core/ConversionError.h"
 
 #include "Cp1254.h"
+#include "WorkedExample.h"
 #include "testing/TracedCalculator.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ namespace tutarix {
 namespace {
 
 using test::Cp1254;
+namespace worked = test::worked;
 using Trace = std::vector<std::string>;
 
 const Separators Turkish{",", "."};
@@ -25,15 +28,18 @@ protected:
 
     const std::string& words(Row row, Currency currency) { return form.words(row, currency); }
 
-    void expectFields(const char* tlPriceText, const char* ytlPriceText, const char* tlPaidText,
-                      const char* ytlPaidText, const char* tlBalanceText,
-                      const char* ytlBalanceText) {
-        EXPECT_EQ(tlPrice.text(), tlPriceText);
-        EXPECT_EQ(ytlPrice.text(), ytlPriceText);
-        EXPECT_EQ(tlPaid.text(), tlPaidText);
-        EXPECT_EQ(ytlPaid.text(), ytlPaidText);
-        EXPECT_EQ(tlBalance.text(), tlBalanceText);
-        EXPECT_EQ(ytlBalance.text(), ytlBalanceText);
+    // The six fields' texts in tab order.
+    void expectFields(const worked::Texts& texts) {
+        for (const FieldPlace& place : Fields) {
+            EXPECT_EQ(form.field(place.row, place.currency).text(), texts[IndexOf(place.field)])
+                << test::FieldName(place.row, place.currency);
+        }
+    }
+
+    void expectWords(const worked::Words& expected) {
+        const FieldPlace& place = PlaceOf(expected.field);
+        EXPECT_EQ(words(place.row, place.currency), Cp1254(expected.text))
+            << test::FieldName(place.row, place.currency);
     }
 
     test::TracedCalculator form{Turkish};
@@ -46,7 +52,7 @@ protected:
 };
 
 TEST_F(ConverterTest, StartsWithZerosAndDots) {
-    expectFields("0", "0,00", "0", "0,00", "0", "0,00");
+    expectFields({"0", "0,00", "0", "0,00", "0", "0,00"});
     for (const Row row : {Row::Price, Row::Paid, Row::Balance}) {
         for (const Currency currency : {Currency::Tl, Currency::Ytl})
             EXPECT_EQ(words(row, currency), ".");
@@ -85,32 +91,34 @@ TEST_F(ConverterTest, AZeroBalanceHasNoMinusSign) {
 
 // The worked examples, each going on from the one before.
 TEST_F(ConverterTest, WorkedExamples) {
-    // 1. A price typed into the TL field; the YTL field is rewritten only when its form changes.
-    type(tlPrice, "1500000");
-    expectFields("1.500.000", "1,50", "0", "0,00", "1.500.000", "1,50");
-    EXPECT_EQ(words(Row::Price, Currency::Ytl), Cp1254("Bir  YTL Elli  Krş"));
-    EXPECT_EQ(words(Row::Balance, Currency::Ytl), Cp1254("Bir  YTL Elli  Krş"));
-    EXPECT_EQ(words(Row::Price, Currency::Tl), Cp1254("Bir Milyon Beşyüz Bin TL"));
-    EXPECT_EQ(words(Row::Balance, Currency::Tl), Cp1254("Bir Milyon Beşyüz Bin TL"));
-    EXPECT_EQ(words(Row::Paid, Currency::Ytl), ".");
-    EXPECT_EQ(words(Row::Paid, Currency::Tl), ".");
+    // 1. The YTL price is rewritten only where its form changes.
+    std::string shown = ytlPrice.text();
+    type(tlPrice, worked::PriceKeys);
+    expectFields(worked::Priced);
+    for (const worked::Words& expected : worked::PricedWords)
+        expectWords(expected);
+    std::vector<std::string> rewrites;
+    for (const char* ytl : worked::YtlPriceAtEachDigit) {
+        if (std::exchange(shown, ytl) != ytl)
+            rewrites.push_back(ytl);
+    }
     std::vector<std::string> ytlPrices;
     for (const std::string& entry : form.trace) {
         if (entry.starts_with("ytlPrice:"))
             ytlPrices.push_back(entry.substr(9));
     }
-    EXPECT_EQ(ytlPrices, (std::vector<std::string>{"0,02", "0,15", "1,50"}));
+    EXPECT_EQ(ytlPrices, rewrites);
 
     // 2. Rounding, then the Tab into the YTL field: its release re-derives the TL price.
-    type(tlPrice, "1234567");
-    expectFields("1.234.567", "1,23", "0", "0,00", "1.234.567", "1,23");
-    EXPECT_EQ(words(Row::Price, Currency::Ytl), Cp1254("Bir  YTL Yirmi Üç  Krş"));
+    type(tlPrice, worked::RoundedKeys);
+    expectFields(worked::Rounded);
+    expectWords(worked::RoundedWords);
     form.trace.clear();
     tlPrice.focusOut(FocusReason::Tab);
     ytlPrice.focusIn(FocusReason::Tab);
     ytlPrice.releaseKey(ReleasedKey::Other);
-    expectFields("1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23");
-    EXPECT_EQ(words(Row::Price, Currency::Tl), Cp1254("Bir Milyon İkiyüz Otuz Bin TL"));
+    expectFields(worked::Rederived);
+    expectWords(worked::RederivedWords);
     EXPECT_EQ(form.trace, (Trace{"priceFromYtl(", "tlPrice:1.230.000", "priceFromTl(",
                                  "ytlPriceWords", "tlPriceWords", "tlBalance:1.230.000",
                                  "ytlBalanceWords", "tlBalanceWords", ")", "ytlPriceWords",
@@ -120,19 +128,18 @@ TEST_F(ConverterTest, WorkedExamples) {
     ytlPrice.focusOut(FocusReason::Mouse);
     ytlPaid.focusIn(FocusReason::Mouse);
     form.trace.clear();
-    EXPECT_TRUE(ytlPaid.typeText("2"));
-    EXPECT_EQ(ytlPaid.text(), "2,00");
-    EXPECT_EQ(ytlPaid.caret(), 1u);
+    const std::string paidKey(1, worked::PaidKey);
+    EXPECT_TRUE(ytlPaid.typeText(paidKey));
+    EXPECT_EQ(ytlPaid.text(), worked::PaidWhileDown);
+    EXPECT_EQ(ytlPaid.caret(), worked::PaidCaretWhileDown);
     EXPECT_EQ(tlPaid.text(), "0");
-    EXPECT_EQ(form.trace, (Trace{"ytlPaid:2,00"}));
+    EXPECT_EQ(form.trace, (Trace{std::string("ytlPaid:") + worked::PaidWhileDown}));
     form.trace.clear();
     ytlPaid.pressKey();
     ytlPaid.releaseKey(ReleasedKey::Other);
-    expectFields("1.230.000", "1,23", "2.000.000", "2,00", "-770.000", "-0,77");
-    EXPECT_EQ(words(Row::Paid, Currency::Ytl), Cp1254("İki "));
-    EXPECT_EQ(words(Row::Paid, Currency::Tl), Cp1254("İki Milyon TL"));
-    EXPECT_EQ(words(Row::Balance, Currency::Ytl), Cp1254("-  YTL Yetmiş Yedi  Krş"));
-    EXPECT_EQ(words(Row::Balance, Currency::Tl), Cp1254("Yediyüz Yetmiş Bin TL"));
+    expectFields(worked::Paid);
+    for (const worked::Words& expected : worked::PaidWords)
+        expectWords(expected);
     EXPECT_EQ(form.trace, (Trace{"paidFromYtl(", "tlPaid:2.000.000", "paidFromTl(", "ytlPaidWords",
                                  "tlPaidWords", "tlBalance:-770.000", "ytlBalance:-0,77",
                                  "ytlBalanceWords", "tlBalanceWords", ")", "ytlPaidWords",
@@ -141,25 +148,15 @@ TEST_F(ConverterTest, WorkedExamples) {
     // 4. The converter rewrites the field being typed in at the last release.
     ytlPaid.focusOut(FocusReason::Mouse);
     ytlPrice.focusIn(FocusReason::Mouse);
-    struct Keystroke {
-        const char* key;
-        const char* typed;
-        std::size_t caret;
-        const char* tlPrice;
-    };
-    const Keystroke keystrokes[] = {{"1", "1,00", 1, "1.000.000"},
-                                    {"5", "15,00", 2, "15.000.000"},
-                                    {"0", "150,00", 3, "150.000.000"},
-                                    {"0", "1500,00", 4, "1.500.000.000"}};
-    for (const Keystroke& k : keystrokes) {
-        EXPECT_TRUE(ytlPrice.typeText(k.key));
+    for (const worked::Keystroke& k : worked::YtlPriceKeystrokes) {
+        EXPECT_TRUE(ytlPrice.typeText(std::string(1, k.key)));
         EXPECT_EQ(ytlPrice.text(), k.typed);
         EXPECT_EQ(ytlPrice.caret(), k.caret);
         ytlPrice.pressKey();
         ytlPrice.releaseKey(ReleasedKey::Other);
         EXPECT_EQ(tlPrice.text(), k.tlPrice);
     }
-    expectFields("1.500.000.000", "1.500,00", "2.000.000", "2,00", "1.498.000.000", "1.498,00");
+    expectFields(worked::Retyped);
 
     // A click on the balance caption right after a conversion changes nothing visible.
     form.trace.clear();
@@ -203,7 +200,7 @@ TEST_F(ConverterTest, AFailureStopsTheOperationAtItsStep) {
 
     // The YTL words have no scale word for 1E18: the YTL price is written, nothing after it.
     EXPECT_THROW(tlPrice.typeText("4"), ConversionError);
-    expectFields("1E24", "1E18", "0", "0,00", "100", "0,00");
+    expectFields({"1E24", "1E18", "0", "0,00", "100", "0,00"});
     EXPECT_EQ(words(Row::Price, Currency::Tl), tlWords);
     EXPECT_EQ(words(Row::Price, Currency::Ytl), ytlWords);
 
@@ -220,7 +217,7 @@ TEST_F(ConverterTest, AFailureStopsTheOperationAtItsStep) {
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
-    expectFields("5", "1E4930", "0", "0,00", "5", "0,00");
+    expectFields({"5", "1E4930", "0", "0,00", "5", "0,00"});
 
     // A text that does not read never gets in: the key is refused and runs nothing.
     type(tlPrice, "1");

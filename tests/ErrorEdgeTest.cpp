@@ -10,9 +10,6 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -60,34 +57,13 @@ class ErrorEdgeTest : public QObject {
 private:
     std::unique_ptr<ShownWindows> windows;
 
-    AmountEdit* field(Field which) const { return windows->field(which); }
-    AmountFieldModel& model(Field which) const { return windows->main.calculator().field(which); }
-
     // Opens the menu of `where` at `at` and chooses `choice` in it.
     void chooseInMenu(QWidget* where, QPoint at, const QString& choice) {
-        bool chosen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* action : menu->actions()) {
-                if (action->text() == choice && action->isEnabled()) {
-                    action->trigger();
-                    chosen = true;
-                }
-            }
-            menu->close();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, where->mapToGlobal(at));
-        QApplication::sendEvent(where, &event);
-        QVERIFY2(chosen, qPrintable(choice));
+        QVERIFY2(ShownWindows::rightClick(where, at, choice).chosen, qPrintable(choice));
     }
 
 private slots:
-    void init() {
-        windows = std::make_unique<ShownWindows>();
-        QVERIFY(windows->show());
-    }
+    void init() { QVERIFY(ShownWindows::reopen(windows)); }
 
     void cleanup() { windows.reset(); }
 
@@ -108,31 +84,31 @@ private slots:
         QFETCH(Entrance, entrance);
         switch (entrance) {
         case Entrance::Key:
-            ThrowOnce(model(Field::TlPrice).onChange);
-            QTest::keyClick(field(Field::TlPrice), Qt::Key_5);
+            ThrowOnce(windows->model(Field::TlPrice).onChange);
+            QTest::keyClick(windows->field(Field::TlPrice), Qt::Key_5);
             break;
         case Entrance::Paste:
-            ThrowOnce(model(Field::TlPrice).onChange);
+            ThrowOnce(windows->model(Field::TlPrice).onChange);
             windows->paste(QStringLiteral("5"));
             break;
         case Entrance::Release:
-            QVERIFY(windows->tabTo(2));
-            ThrowOnce(model(Field::YtlPrice).onKeyUp);
-            QTest::keyClick(field(Field::YtlPrice), Qt::Key_5);
+            QVERIFY(windows->tabTo(Field::YtlPrice));
+            ThrowOnce(windows->model(Field::YtlPrice).onKeyUp);
+            QTest::keyClick(windows->field(Field::YtlPrice), Qt::Key_5);
             break;
         case Entrance::Focus:
             // The key is still down as the focus leaves: its edit ends there.
-            QVERIFY(windows->tabTo(2));
-            ThrowOnce(model(Field::YtlPrice).onEditEnded);
-            QTest::keyPress(field(Field::YtlPrice), Qt::Key_5);
-            QTest::mouseClick(field(Field::TlPaid), Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), field(Field::TlPaid));
+            QVERIFY(windows->tabTo(Field::YtlPrice));
+            ThrowOnce(windows->model(Field::YtlPrice).onEditEnded);
+            QTest::keyPress(windows->field(Field::YtlPrice), Qt::Key_5);
+            QTest::mouseClick(windows->field(Field::TlPaid), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), windows->field(Field::TlPaid));
             break;
         case Entrance::FieldMenu:
-            ThrowOnce(model(Field::YtlPrice).onEditEnded);
+            ThrowOnce(windows->model(Field::YtlPrice).onEditEnded);
             QApplication::clipboard()->setText(QStringLiteral("5"));
-            chooseInMenu(field(Field::YtlPrice), {5, 5}, QStringLiteral("Tümünü Seç"));
-            chooseInMenu(field(Field::YtlPrice), {5, 5}, QStringLiteral("Yapıştır"));
+            chooseInMenu(windows->field(Field::YtlPrice), {5, 5}, QStringLiteral("Tümünü Seç"));
+            chooseInMenu(windows->field(Field::YtlPrice), {5, 5}, QStringLiteral("Yapıştır"));
             break;
         case Entrance::WindowMenu:
             windows->main.receiptDialogs().choosePrinter = [](QPrinter&) -> bool {
@@ -176,12 +152,12 @@ private slots:
 
         // The next key works: typed over the TL price, selected by a click from another field.
         QVERIFY(windows->show());
-        QTest::mouseClick(field(Field::YtlBalance), Qt::LeftButton);
-        QTest::mouseClick(field(Field::TlPrice), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), field(Field::TlPrice));
-        QTest::keyClicks(field(Field::TlPrice), QStringLiteral("2000000"));
-        QCOMPARE(field(Field::TlPrice)->text(), QStringLiteral("2.000.000"));
-        QCOMPARE(field(Field::YtlPrice)->text(), QStringLiteral("2,00"));
+        QTest::mouseClick(windows->field(Field::YtlBalance), Qt::LeftButton);
+        QTest::mouseClick(windows->field(Field::TlPrice), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), windows->field(Field::TlPrice));
+        QTest::keyClicks(windows->field(Field::TlPrice), QStringLiteral("2000000"));
+        QCOMPARE(windows->field(Field::TlPrice)->text(), QStringLiteral("2.000.000"));
+        QCOMPARE(windows->field(Field::YtlPrice)->text(), QStringLiteral("2,00"));
         QCOMPARE(windows->reported.size(), 1);
     }
 };

@@ -20,19 +20,13 @@ class HostileInputTest : public QObject {
 private:
     std::unique_ptr<ShownWindows> windows;
 
-    // The editable fields by their object names: 1 and 2 the price, 3 and 4 the paid row.
-    AmountEdit* field(int number) const { return windows->field(number); }
-
 private slots:
-    void init() {
-        windows = std::make_unique<ShownWindows>();
-        QVERIFY(windows->show());
-    }
+    void init() { QVERIFY(ShownWindows::reopen(windows)); }
 
     void cleanup() { windows.reset(); }
 
     void paste_data() {
-        QTest::addColumn<int>("number");
+        QTest::addColumn<Field>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("reported");
@@ -41,42 +35,43 @@ private slots:
         const QStringList none;
         const QString beyond = "example.com (Tutarix) | '%1' is beyond the range of the YTL words.";
         const QString overflow = "example.com (Tutarix) | Floating point overflow.";
-        QTest::newRow("letters") << 1 << "abc"
+        QTest::newRow("letters") << Field::TlPrice << "abc"
                                  << "0" << none << true;
-        QTest::newRow("two decimal separators") << 1 << "1,2,3"
+        QTest::newRow("two decimal separators") << Field::TlPrice << "1,2,3"
                                                 << "1,23" << none << true;
         // A TL field converts at every typed character: the paste stops where the YTL words
         // run out.
         QTest::newRow("an exponent beyond the YTL words")
-            << 1 << "1E99999"
+            << Field::TlPrice << "1E99999"
             << "1E99" << QStringList{beyond.arg("1E93")} << false;
         // What is typed plainly stays plain while the field has the focus: the release of V
         // regroups the digits, which converts the same amount once more.
         QTest::newRow("10,000 digits in TL")
-            << 1 << digits << "1" + QString(".000").repeated(8)
+            << Field::TlPrice << digits << "1" + QString(".000").repeated(8)
             << QStringList{beyond.arg("1E18"), beyond.arg("1E18")} << false;
         // A YTL field takes digits up to the largest amount and converts at the releases of V
         // and of Ctrl, each time overflowing the TL amount. The paste replaced the whole text,
         // decimals included.
         QTest::newRow("10,000 digits in YTL")
-            << 2 << digits << "1" + QString(4932, '0') << QStringList{overflow, overflow} << true;
-        QTest::newRow("Arabic-Indic digits") << 3 << "١٢٣"
+            << Field::YtlPrice << digits << "1" + QString(4932, '0')
+            << QStringList{overflow, overflow} << true;
+        QTest::newRow("Arabic-Indic digits") << Field::TlPaid << "١٢٣"
                                              << "0" << none << true;
-        QTest::newRow("Chinese numerals") << 4 << "一二三"
+        QTest::newRow("Chinese numerals") << Field::YtlPaid << "一二三"
                                           << "0,00" << none << true;
-        QTest::newRow("Turkish letters") << 1 << "şğıİ"
+        QTest::newRow("Turkish letters") << Field::TlPrice << "şğıİ"
                                          << "0" << none << true;
-        QTest::newRow("control characters") << 3 << "1\t2\n3\r"
+        QTest::newRow("control characters") << Field::TlPaid << "1\t2\n3\r"
                                             << "123" << none << true;
     }
 
     void paste() {
-        QFETCH(int, number);
+        QFETCH(Field, field);
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(QStringList, reported);
         QFETCH(bool, beeps);
-        AmountEdit* target = field(number);
+        AmountEdit* target = windows->field(field);
         target->setFocus(Qt::MouseFocusReason);
         target->selectAll();
         QSignalSpy refused(target, &AmountEdit::refused);
@@ -91,11 +86,11 @@ private slots:
 
         // The window goes on working.
         windows->reported.clear();
-        AmountEdit* tlPaid = field(3);
+        AmountEdit* tlPaid = windows->field(Field::TlPaid);
         tlPaid->setFocus();
         tlPaid->selectAll();
         QTest::keyClicks(tlPaid, "2000000");
-        QCOMPARE(field(4)->text(), QString("2,00"));
+        QCOMPARE(windows->field(Field::YtlPaid)->text(), QString("2,00"));
     }
 };
 

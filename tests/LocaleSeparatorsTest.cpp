@@ -35,7 +35,7 @@ class LocaleSeparatorsTest : public QObject {
 private:
     // 1234567, the keypad's decimal key and 89, typed into the TL price.
     static void typeThePrice(ShownWindows& windows) {
-        AmountEdit* tlPrice = windows.field(1);
+        AmountEdit* tlPrice = windows.field(Field::TlPrice);
         QTest::keyClicks(tlPrice, "1234567");
         QTest::keyClick(tlPrice, Qt::Key_Period, Qt::KeypadModifier);
         QTest::keyClicks(tlPrice, "89");
@@ -99,8 +99,8 @@ private slots:
         ShownWindows windows(Separators{lines[0].toStdString(), lines[1].toStdString()});
         QVERIFY(windows.show());
         typeThePrice(windows);
-        QCOMPARE(windows.field(1)->text(), tl);
-        QCOMPARE(windows.field(2)->text(), ytl);
+        QCOMPARE(windows.field(Field::TlPrice)->text(), tl);
+        QCOMPARE(windows.field(Field::YtlPrice)->text(), ytl);
         compareWords(windows);
     }
 
@@ -116,8 +116,8 @@ private slots:
             QApplication::sendEvent(field, &change);
         typeThePrice(windows);
         QLocale::setDefault(before);
-        QCOMPARE(windows.field(1)->text(), QString("1.234.567,89"));
-        QCOMPARE(windows.field(2)->text(), QString("1,23"));
+        QCOMPARE(windows.field(Field::TlPrice)->text(), QString("1.234.567,89"));
+        QCOMPARE(windows.field(Field::YtlPrice)->text(), QString("1,23"));
         compareWords(windows);
     }
 };

@@ -5,6 +5,7 @@
 #include "PdfTools.h"
 #include "QtTestMain.h"
 #include "ShownWindows.h"
+#include "testing/TracedCalculator.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -12,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -23,6 +23,7 @@
 #include <QToolTip>
 
 #include <memory>
+#include <utility>
 
 using namespace tutarix;
 using test::PdfTools;
@@ -43,32 +44,25 @@ private:
 
     // Right-clicks `where` at `at`, reads the menu that opens, chooses `choice` in it (or
     // nothing) and gives the menu's entries; none when no menu opened.
-    QStringList rightClick(QWidget* where, QPoint at, const QString& choice = {}) {
-        QStringList entries;
-        QTimer reader;
-        reader.setSingleShot(true);
-        connect(&reader, &QTimer::timeout, this, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            QAction* chosen = nullptr;
-            for (QAction* action : menu->actions()) {
-                if (action->isSeparator())
-                    continue;
-                entries << action->text();
-                if (action->text() == choice)
-                    chosen = action;
-            }
-            if (chosen)
-                chosen->trigger();
-            menu->close();
+    static QStringList rightClick(QWidget* where, QPoint at, const QString& choice = {}) {
+        return ShownWindows::rightClick(where, at, choice).entries;
+    }
+
+    // Runs `open`, answering the first modal dialog of class Dialog that it opens with `answer`,
+    // as the user would once it shows.
+    template <typename Dialog, typename Answer, typename Open>
+    void answerDialog(Answer&& answer, Open&& open) {
+        QTimer waiter;
+        waiter.setSingleShot(true);
+        connect(&waiter, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog)
+                answer(dialog);
+            else
+                waiter.start(10);
         });
-        reader.start(0);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, where->mapToGlobal(at));
-        QApplication::sendEvent(where, &event);
-        if (!QTest::qWaitFor([&] { return !reader.isActive(); }))
-            qFatal("the menu reader never ran");
-        return entries;
+        waiter.start(0);
+        open();
     }
 
     QString pdf() const { return folder.filePath("makbuz.pdf"); }
@@ -92,9 +86,9 @@ private slots:
         form->receiptDialogs().now = [] {
             return QDateTime(QDate(2005, 3, 14), QTime(9, 5));
         };
-        tlPrice = windows->mainChild<AmountEdit>("PBNumEdit1");
-        ytlPrice = windows->mainChild<AmountEdit>("PBNumEdit2");
-        tlPaid = windows->mainChild<AmountEdit>("PBNumEdit3");
+        tlPrice = windows->field(Field::TlPrice);
+        ytlPrice = windows->field(Field::YtlPrice);
+        tlPaid = windows->field(Field::TlPaid);
         QVERIFY(windows->show());
         QFile::remove(pdf());
     }
@@ -117,8 +111,6 @@ private slots:
         QTest::newRow("background") << "Form1" << QPoint(5, 300) << window;
         QTest::newRow("banner") << "VrBitmapImage1" << QPoint(377, 48) << window;
         QTest::newRow("Kapat") << "VrShadowButton1" << QPoint(50, 13) << window;
-        QTest::newRow("amount field") << "PBNumEdit1" << QPoint(5, 5)
-                                      << QStringList{"Kes", "Kopyala", "Yapıştır", "Tümünü Seç"};
     }
 
     void eachPlaceHasItsMenu() {
@@ -126,6 +118,12 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(QStringList, entries);
         QCOMPARE(rightClick(windows->mainChild<QWidget>(name), at), entries);
+        QVERIFY(windows->reported.isEmpty());
+    }
+
+    void anAmountFieldHasTheEditMenu() {
+        QCOMPARE(rightClick(tlPrice, QPoint(5, 5)),
+                 QStringList({"Kes", "Kopyala", "Yapıştır", "Tümünü Seç"}));
         QVERIFY(windows->reported.isEmpty());
     }
 
@@ -177,19 +175,19 @@ private slots:
     // Ctrl+S in any field saves the receipt of what the window shows; the field neither beeps
     // nor converts, though any other key released in the YTL price makes the TL price 1.230.000.
     void ctrlSSavesTheReceiptFromAnyField_data() {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Field>("which");
         QTest::addColumn<bool>("otherKeysConvert");
-        QTest::newRow("TL price") << "PBNumEdit1" << false;
-        QTest::newRow("YTL price") << "PBNumEdit2" << true;
-        QTest::newRow("YTL paid") << "PBNumEdit4" << false;
-        QTest::newRow("TL balance, read-only") << "PBNumEdit6" << false;
+        QTest::newRow("TL price") << Field::TlPrice << false;
+        QTest::newRow("YTL price") << Field::YtlPrice << true;
+        QTest::newRow("YTL paid") << Field::YtlPaid << false;
+        QTest::newRow("TL balance, read-only") << Field::TlBalance << false;
     }
 
     void ctrlSSavesTheReceiptFromAnyField() {
-        QFETCH(QString, name);
+        QFETCH(Field, which);
         QFETCH(bool, otherKeysConvert);
         QTest::keyClicks(tlPrice, "1234567");
-        auto* field = windows->mainChild<AmountEdit>(name);
+        AmountEdit* field = windows->field(which);
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->hasFocus());
         const QStringList before = texts();
@@ -219,20 +217,23 @@ private slots:
     // convert: a conversion from the YTL price or the YTL paid would round the TL amounts.
     void theReceiptKeysNeitherBeepNorConvertInAField_data() {
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("number");
+        QTest::addColumn<Field>("which");
         for (const auto& [key, letter] : {std::pair(Qt::Key_P, "P"), std::pair(Qt::Key_S, "S")}) {
-            for (int number = 1; number <= 6; ++number)
-                QTest::addRow("Ctrl+%s in PBNumEdit%d", letter, number) << int(key) << number;
+            for (const FieldPlace& place : Fields) {
+                QTest::addRow("Ctrl+%s in %s", letter,
+                              test::FieldName(place.row, place.currency).c_str())
+                    << int(key) << place.field;
+            }
         }
     }
 
     void theReceiptKeysNeitherBeepNorConvertInAField() {
         QFETCH(int, key);
-        QFETCH(int, number);
+        QFETCH(Field, which);
         QTest::keyClicks(tlPrice, "1234567");
         QTest::mouseClick(tlPaid, Qt::LeftButton);
         QTest::keyClicks(tlPaid, "2500001");
-        AmountEdit* field = windows->field(number);
+        AmountEdit* field = windows->field(which);
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->hasFocus());
         const QStringList before = texts();
@@ -348,19 +349,12 @@ private slots:
     void theSaveDialogAddsTheSuffix() {
         QTest::keyClicks(tlPrice, "1500000");
         form->receiptDialogs().choosePdfPath = ReceiptDialogs::standard(form).choosePdfPath;
-        QTimer answer;
-        answer.setSingleShot(true);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                answer.start(10);
-                return;
-            }
-            dialog->selectFile(folder.filePath("fis"));
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        answer.start(0);
-        QTest::keyClick(tlPrice, Qt::Key_S, Qt::ControlModifier);
+        answerDialog<QFileDialog>(
+            [this](QFileDialog* dialog) {
+                dialog->selectFile(folder.filePath("fis"));
+                static_cast<QDialog*>(dialog)->accept();
+            },
+            [this] { QTest::keyClick(tlPrice, Qt::Key_S, Qt::ControlModifier); });
         QVERIFY(windows->reported.isEmpty());
         QVERIFY(!QFileInfo::exists(folder.filePath("fis")));
         QVERIFY2(PdfTools::text(folder.filePath("fis.pdf")).contains("Yalnız Bir YTL Elli YKr."),
@@ -371,20 +365,13 @@ private slots:
         QTest::keyClicks(tlPrice, "1500000");
         form->receiptDialogs().preview = ReceiptDialogs::standard(form).preview;
         bool previewed = false;
-        QTimer answer;
-        answer.setSingleShot(true);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                answer.start(10);
-                return;
-            }
-            auto* view = dialog->findChild<QPrintPreviewWidget*>();
-            previewed = view && view->pageCount() == 1;
-            dialog->reject();
-        });
-        answer.start(0);
-        rightClick(form, QPoint(5, 300), "Baskı Önizleme…");
+        answerDialog<QPrintPreviewDialog>(
+            [&](QPrintPreviewDialog* dialog) {
+                auto* view = dialog->findChild<QPrintPreviewWidget*>();
+                previewed = view && view->pageCount() == 1;
+                dialog->reject();
+            },
+            [this] { rightClick(form, QPoint(5, 300), "Baskı Önizleme…"); });
         QVERIFY(previewed);
         QVERIFY(windows->reported.isEmpty());
         QVERIFY(tlPrice->isVisible());

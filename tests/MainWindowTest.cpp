@@ -1,17 +1,19 @@
 #include "ui/windows/MainWindow.h"
 #include "ui/controls/AmountEdit.h"
+#include "ui/controls/Colors.h"
 #include "ui/controls/RaisedLabel.h"
 #include "ui/controls/ShadowButton.h"
 #include "ui/controls/TextLabel.h"
-#include "ui/support/ErrorReporter.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
+#include "WorkedExample.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QSignalSpy>
 
+#include <array>
 #include <memory>
 
 using namespace tutarix;
@@ -55,16 +57,24 @@ private:
 
     QStringList texts() const { return windows->texts(); }
 
+    // What the words under the field show.
+    QString wordsUnder(Field which) const {
+        const std::array<TextLabel*, Fields.size()> labels = {tlPriceWords,   ytlPriceWords,
+                                                              tlPaidWords,    ytlPaidWords,
+                                                              tlBalanceWords, ytlBalanceWords};
+        return labels[IndexOf(which)]->text();
+    }
+
 private slots:
     void init() {
         windows = std::make_unique<ShownWindows>();
         form = &windows->main;
-        tlPrice = windows->mainChild<AmountEdit>("PBNumEdit1");
-        ytlPrice = windows->mainChild<AmountEdit>("PBNumEdit2");
-        tlPaid = windows->mainChild<AmountEdit>("PBNumEdit3");
-        ytlPaid = windows->mainChild<AmountEdit>("PBNumEdit4");
-        ytlBalance = windows->mainChild<AmountEdit>("PBNumEdit5");
-        tlBalance = windows->mainChild<AmountEdit>("PBNumEdit6");
+        tlPrice = windows->field(Field::TlPrice);
+        ytlPrice = windows->field(Field::YtlPrice);
+        tlPaid = windows->field(Field::TlPaid);
+        ytlPaid = windows->field(Field::YtlPaid);
+        ytlBalance = windows->field(Field::YtlBalance);
+        tlBalance = windows->field(Field::TlBalance);
         ytlPriceWords = windows->mainChild<TextLabel>("Label3");
         tlPriceWords = windows->mainChild<TextLabel>("Label4");
         ytlPaidWords = windows->mainChild<TextLabel>("Label5");
@@ -92,57 +102,50 @@ private slots:
     }
 
     void workedExamples() {
+        namespace worked = test::worked;
         // 1. A price in TL, digit by digit.
-        const QStringList ytl = {"0,00", "0,00", "0,00", "0,00", "0,02", "0,15", "1,50"};
-        const QString keys = "1500000";
-        for (int i = 0; i < keys.size(); ++i) {
-            QTest::keyClick(tlPrice, keys[i].toLatin1());
-            QCOMPARE(ytlPrice->text(), ytl[i]);
+        const QString priceKeys = worked::PriceKeys;
+        for (qsizetype i = 0; i < priceKeys.size(); ++i) {
+            QTest::keyClick(tlPrice, priceKeys[i].toLatin1());
+            QCOMPARE(ytlPrice->text(), QString(worked::YtlPriceAtEachDigit[i]));
         }
-        QCOMPARE(texts(), QStringList({"1.500.000", "1,50", "0", "0,00", "1.500.000", "1,50"}));
-        QCOMPARE(ytlPriceWords->text(), Words("Bir  YTL Elli  Krş"));
-        QCOMPARE(ytlBalanceWords->text(), Words("Bir  YTL Elli  Krş"));
-        QCOMPARE(tlPriceWords->text(), Words("Bir Milyon Beşyüz Bin TL"));
-        QCOMPARE(tlBalanceWords->text(), Words("Bir Milyon Beşyüz Bin TL"));
-        QCOMPARE(ytlPaidWords->text(), QString("."));
+        QCOMPARE(texts(), ShownWindows::listed(worked::Priced));
+        for (const worked::Words& words : worked::PricedWords)
+            QCOMPARE(wordsUnder(words.field), Words(words.text));
 
         // 2. Rounding; the release of the Tab into the YTL price re-derives the TL price.
         tlPrice->selectAll();
-        QTest::keyClicks(tlPrice, "1234567");
-        QCOMPARE(texts(), QStringList({"1.234.567", "1,23", "0", "0,00", "1.234.567", "1,23"}));
+        QTest::keyClicks(tlPrice, worked::RoundedKeys);
+        QCOMPARE(texts(), ShownWindows::listed(worked::Rounded));
+        QCOMPARE(wordsUnder(worked::RoundedWords.field), Words(worked::RoundedWords.text));
         tab();
         QVERIFY(ytlPrice->hasFocus());
-        QCOMPARE(ytlPrice->selectedText(), QString("1,23"));
-        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23"}));
-        QCOMPARE(tlPriceWords->text(), Words("Bir Milyon İkiyüz Otuz Bin TL"));
+        QCOMPARE(ytlPrice->selectedText(), ytlPrice->text());
+        QCOMPARE(texts(), ShownWindows::listed(worked::Rederived));
+        QCOMPARE(wordsUnder(worked::RederivedWords.field), Words(worked::RederivedWords.text));
 
         // 3. Paying in YTL: the 2 replaces the selected 0,00; its release converts.
         clickInto(ytlPaid);
         QCOMPARE(ytlPaid->selectedText(), QString("0,00"));
-        QTest::keyPress(ytlPaid, '2');
-        QCOMPARE(ytlPaid->text(), QString("2,00"));
+        QTest::keyPress(ytlPaid, worked::PaidKey);
+        QCOMPARE(ytlPaid->text(), QString(worked::PaidWhileDown));
+        QCOMPARE(ytlPaid->cursorPosition(), int(worked::PaidCaretWhileDown));
         QCOMPARE(tlPaid->text(), QString("0"));
-        QTest::keyRelease(ytlPaid, '2');
-        QCOMPARE(texts(),
-                 QStringList({"1.230.000", "1,23", "2.000.000", "2,00", "-770.000", "-0,77"}));
-        QCOMPARE(ytlPaidWords->text(), Words("İki "));
-        QCOMPARE(tlPaidWords->text(), Words("İki Milyon TL"));
-        QCOMPARE(ytlBalanceWords->text(), Words("-  YTL Yetmiş Yedi  Krş"));
-        QCOMPARE(tlBalanceWords->text(), Words("Yediyüz Yetmiş Bin TL"));
+        QTest::keyRelease(ytlPaid, worked::PaidKey);
+        QCOMPARE(texts(), ShownWindows::listed(worked::Paid));
+        for (const worked::Words& words : worked::PaidWords)
+            QCOMPARE(wordsUnder(words.field), Words(words.text));
 
         // 4. The converter rewrites the YTL price under the user's caret at the last release.
         clickInto(ytlPrice);
-        const QStringList typed = {"1,00", "15,00", "150,00", "1500,00"};
-        const QStringList tl = {"1.000.000", "15.000.000", "150.000.000", "1.500.000.000"};
-        for (int i = 0; i < 4; ++i) {
-            const char key = "1500"[i];
-            QTest::keyPress(ytlPrice, key);
-            QCOMPARE(ytlPrice->text(), typed[i]);
-            QTest::keyRelease(ytlPrice, key);
-            QCOMPARE(tlPrice->text(), tl[i]);
+        for (const worked::Keystroke& keystroke : worked::YtlPriceKeystrokes) {
+            QTest::keyPress(ytlPrice, keystroke.key);
+            QCOMPARE(ytlPrice->text(), QString(keystroke.typed));
+            QCOMPARE(ytlPrice->cursorPosition(), int(keystroke.caret));
+            QTest::keyRelease(ytlPrice, keystroke.key);
+            QCOMPARE(tlPrice->text(), QString(keystroke.tlPrice));
         }
-        QCOMPARE(texts(), QStringList({"1.500.000.000", "1.500,00", "2.000.000", "2,00",
-                                       "1.498.000.000", "1.498,00"}));
+        QCOMPARE(texts(), ShownWindows::listed(worked::Retyped));
         QVERIFY(windows->reported.isEmpty());
     }
 
@@ -329,14 +332,14 @@ private slots:
     }
 
     void aReadOnlyBalanceTakesTheFocusButNoTyping_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("TL balance") << "PBNumEdit6";
-        QTest::newRow("YTL balance") << "PBNumEdit5";
+        QTest::addColumn<Field>("field");
+        QTest::newRow("TL balance") << Field::TlBalance;
+        QTest::newRow("YTL balance") << Field::YtlBalance;
     }
 
     void aReadOnlyBalanceTakesTheFocusButNoTyping() {
-        QFETCH(QString, name);
-        AmountEdit* balance = windows->mainChild<AmountEdit>(name);
+        QFETCH(Field, field);
+        AmountEdit* balance = windows->field(field);
         QVERIFY(balance->isReadOnly());
         clickInto(balance);
         QVERIFY(balance->hasFocus());
@@ -427,8 +430,26 @@ private slots:
         QVERIFY(grey && white && navy);
         QCOMPARE(at(225, 113), face);
 
-        // A TL field is lime on black, a YTL field maroon on the window colour.
+        // A TL field is lime on black, a YTL field maroon on the base colour that the style gives
+        // a field (white in Qt's own), which the window keeps: not the window's colour. The TL
+        // paid and the YTL price show their zeros; the TL price has the focus, its zero selected.
+        const auto pixelsOf = [&](QWidget* field, QRgb colour) {
+            const QRect box(field->mapTo(form, QPoint(0, 0)), field->size());
+            int count = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x)
+                    count += image.pixel(x, y) == colour ? 1 : 0;
+            }
+            return count;
+        };
         QCOMPARE(at(208 + 20, 160 + 12), black);
+        QCOMPARE(at(208 + 20, 279 + 12), black);
+        QVERIFY(pixelsOf(tlPaid, colors::Lime) > 0);
+        const QColor base = ytlPrice->palette().color(QPalette::Base);
+        QVERIFY(base != form->palette().color(QPalette::Window));
+        QCOMPARE(at(480 + 20, 160 + 12), base);
+        QVERIFY(pixelsOf(ytlPrice, colors::Maroon) > 0);
+        QCOMPARE(pixelsOf(ytlPrice, colors::Lime), 0);
     }
 
     void everyControlTellsAScreenReaderWhatItShows() {
@@ -446,30 +467,6 @@ private slots:
         QCOMPARE(name(tlPriceWords), Words("Bir Milyon Beşyüz Bin TL"));
         QCOMPARE(name(balanceCaption), QString("Kalan Bakiye"));
         QCOMPARE(name(aboutButton), Words("Hakkında"));
-    }
-
-    void errorTextEndsWithAFullStopAfterALetterOrDigit_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "not a value"
-                                << "not a value.";
-        QTest::newRow("digit") << "1E18"
-                               << "1E18.";
-        QTest::newRow("quote") << "'abc'"
-                               << "'abc'";
-        QTest::newRow("full stop") << "done."
-                                   << "done.";
-        QTest::newRow("bracket") << "(x)"
-                                 << "(x)";
-        QTest::newRow("Turkish letter") << Words("Krş") << Words("Krş.");
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-
-    void errorTextEndsWithAFullStopAfterALetterOrDigit() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(ErrorReporter::errorText(message), shown);
     }
 
     void heldButtonMovesItsFace() {

@@ -4,9 +4,9 @@
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
+#include "WorkedExample.h"
 
 #include <QClipboard>
-#include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -40,20 +40,11 @@ class MeaningKeptTest : public QObject {
 private:
     std::unique_ptr<ShownWindows> windows;
 
-    void open(const Separators& separators = Separators{",", "."}) {
-        windows.reset();
-        windows = std::make_unique<ShownWindows>(separators);
-        QVERIFY(windows->show());
-    }
-
-    AmountEdit* field(int number) const { return windows->field(number); }
-
     QStringList texts() const { return windows->texts(); }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     void tab() { windows->tab(); }
-    void tabTo(int number) { QVERIFY(windows->tabTo(number)); }
 
     // Each key pressed and released in turn where the focus is; "H" and "N" stand for Home
     // and End.
@@ -73,32 +64,16 @@ private:
     // The price row of the worked example: 1.230.000 TL and 1,23 YTL, the focus in the YTL
     // price with its text selected.
     void priceOf123() {
-        type("1234567");
+        type(test::worked::RoundedKeys);
         tab();
-        QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23"}));
+        QCOMPARE(texts(), ShownWindows::listed(test::worked::Rederived));
     }
 
     // Opens the field's own menu and chooses the entries in turn, each in a menu of its own.
     void chooseInFieldMenu(AmountEdit* edit, const QStringList& choices) {
-        for (const QString& choice : choices) {
-            bool chosen = false;
-            QTimer::singleShot(0, this, [&] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu)
-                    return;
-                for (QAction* action : menu->actions()) {
-                    if (action->text() == choice && action->isEnabled()) {
-                        action->trigger();
-                        chosen = true;
-                    }
-                }
-                menu->close();
-            });
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                    edit->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(edit, &event);
-            QVERIFY2(chosen, qPrintable(choice));
-        }
+        for (const QString& choice : choices)
+            QVERIFY2(ShownWindows::rightClick(edit, QPoint(5, 5), choice).chosen,
+                     qPrintable(choice));
     }
 
     // Clicks "Hakkında"; the About window that opens is closed by its close box.
@@ -116,7 +91,7 @@ private:
     }
 
 private slots:
-    void init() { open(); }
+    void init() { QVERIFY(ShownWindows::reopen(windows)); }
     void cleanup() { windows.reset(); }
 
     // Every digit of an exponent typed key by key lands in the exponent: the text keeps it,
@@ -143,7 +118,7 @@ private slots:
         type(keys);
         QCOMPARE(texts(), typed);
         tab();
-        QCOMPARE(field(1)->text(), left);
+        QCOMPARE(windows->field(Field::TlPrice)->text(), left);
         QVERIFY(windows->reported.isEmpty());
     }
 
@@ -174,8 +149,8 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, beeps);
         QFETCH(QStringList, shown);
-        tabTo(2);
-        QSignalSpy refused(field(2), &AmountEdit::refused);
+        QVERIFY(windows->tabTo(Field::YtlPrice));
+        QSignalSpy refused(windows->field(Field::YtlPrice), &AmountEdit::refused);
         if (pasted)
             paste(input);
         else
@@ -210,7 +185,7 @@ private slots:
         QFETCH(Edit, edit);
         QFETCH(QStringList, shown);
         priceOf123();
-        AmountEdit* ytl = field(2);
+        AmountEdit* ytl = windows->field(Field::YtlPrice);
         switch (edit) {
         case Edit::MenuPaste:
             QApplication::clipboard()->setText("250");
@@ -236,8 +211,8 @@ private slots:
         case Edit::KeyReleasedAfterClick:
             QTest::keyClick(ytl, Qt::Key_Home);
             QTest::keyPress(ytl, '5');
-            QTest::mouseClick(field(3), Qt::LeftButton);
-            QCOMPARE(focused(), field(3));
+            QTest::mouseClick(windows->field(Field::TlPaid), Qt::LeftButton);
+            QCOMPARE(focused(), windows->field(Field::TlPaid));
             QTest::keyRelease(focused(), '5');
             break;
         }
@@ -275,8 +250,8 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, beeps);
         QFETCH(QStringList, shown);
-        tabTo(2);
-        QSignalSpy refused(field(2), &AmountEdit::refused);
+        QVERIFY(windows->tabTo(Field::YtlPrice));
+        QSignalSpy refused(windows->field(Field::YtlPrice), &AmountEdit::refused);
         type(keys);
         QCOMPARE(refused.count(), beeps);
         QCOMPARE(texts(), shown);
@@ -299,10 +274,11 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, reported);
         if (english)
-            open(Separators{".", ","});
+            QVERIFY(ShownWindows::reopen(windows, Separators{".", ","}));
         paste(pasted);
         QCOMPARE(windows->reported, QStringList{"example.com (Tutarix) | " + reported});
-        QCOMPARE(field(2)->text(), english ? QString("1.5E30") : QString("1,5E30"));
+        QCOMPARE(windows->field(Field::YtlPrice)->text(),
+                 english ? QString("1.5E30") : QString("1,5E30"));
     }
 };
 

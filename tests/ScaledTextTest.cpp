@@ -33,9 +33,9 @@ void ShowWithAmounts(ShownWindows& windows, const QString& tlPrice, const QStrin
     if (!windows.show())
         qFatal("the main window did not become active");
     // The TL price has the focus with its text selected; a click selects another field's.
-    QTest::keyClicks(windows.mainChild<AmountEdit>("PBNumEdit1"), tlPrice);
+    QTest::keyClicks(windows.field(Field::TlPrice), tlPrice);
     if (!tlPaid.isEmpty()) {
-        auto* paid = windows.mainChild<AmountEdit>("PBNumEdit3");
+        AmountEdit* paid = windows.field(Field::TlPaid);
         QTest::mouseClick(paid, Qt::LeftButton);
         QTest::keyClicks(paid, tlPaid);
     }

@@ -7,9 +7,16 @@
 #include "ui/windows/Maker.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+
+#include <cstddef>
+#include <memory>
 
 namespace tutarix::test {
 
@@ -35,6 +42,15 @@ public:
         return QTest::qWaitForWindowActive(&main);
     }
 
+    // Fresh windows in place of `windows`, shown, for a test function of its own; false when they
+    // never became active.
+    [[nodiscard]] static bool reopen(std::unique_ptr<ShownWindows>& windows,
+                                     const Separators& separators = Separators{",", "."}) {
+        windows.reset();
+        windows = std::make_unique<ShownWindows>(separators);
+        return windows->show();
+    }
+
     // The window itself or the component of it that has `name`. A missing one ends the whole
     // program, since every check after it would read a null pointer.
     template <typename Component> static Component* child(QWidget& window, const QString& name) {
@@ -53,13 +69,8 @@ public:
         return child<Component>(about, name);
     }
 
-    // The amount field "PBNumEdit<number>": 1 and 2 the price in TL and YTL, 3 and 4 the amount
-    // paid, 5 and 6 the balance in YTL and TL.
-    AmountEdit* field(int number) {
-        return mainChild<AmountEdit>(QStringLiteral("PBNumEdit%1").arg(number));
-    }
-
     AmountEdit* field(Field which) { return main.field(which); }
+    AmountFieldModel& model(Field which) { return main.calculator().field(which); }
 
     // Where the keyboard's events go: the focus widget, else the main window, so that a key
     // never reaches the whole program.
@@ -75,10 +86,47 @@ public:
     }
 
     // Tabs round until the field has the focus; false when it never gets it.
-    [[nodiscard]] bool tabTo(int number) {
-        for (int i = 0; i < 6 && focused() != field(number); ++i)
+    [[nodiscard]] bool tabTo(Field which) {
+        for (std::size_t i = 0; i < Fields.size() && focused() != field(which); ++i)
             tab();
-        return focused() == field(number);
+        return focused() == field(which);
+    }
+
+    // What a right click showed: the entries of the menu that opened (none where none did), and
+    // whether the one asked for was there, enabled, and chosen.
+    struct MenuSeen {
+        QStringList entries;
+        bool chosen = false;
+    };
+
+    // Right-clicks `where` at `at`, reads the menu that opens and chooses `choice` in it, if any.
+    static MenuSeen rightClick(QWidget* where, QPoint at, const QString& choice = {}) {
+        MenuSeen seen;
+        QTimer reader;
+        reader.setSingleShot(true);
+        QObject::connect(&reader, &QTimer::timeout, where, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                seen.entries << action->text();
+                if (action->text() == choice && action->isEnabled())
+                    chosen = action;
+            }
+            if (chosen)
+                chosen->trigger();
+            seen.chosen = chosen != nullptr;
+            menu->close();
+        });
+        reader.start(0);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, where->mapToGlobal(at));
+        QApplication::sendEvent(where, &event);
+        if (!QTest::qWaitFor([&] { return !reader.isActive(); }))
+            qFatal("the menu reader never ran");
+        return seen;
     }
 
     // Ctrl+V where the focus is.
@@ -94,6 +142,14 @@ public:
                 return static_cast<qsizetype>(IndexOf(place.field));
         }
         qFatal("%s is no amount field", qPrintable(edit->objectName()));
+    }
+
+    // A table's six texts, UTF-8, as texts() gives them.
+    template <typename Texts> static QStringList listed(const Texts& texts) {
+        QStringList all;
+        for (const auto& text : texts)
+            all << QString::fromUtf8(QByteArrayView(text));
+        return all;
     }
 
     // The six fields' texts, in tab order: the price, the amount paid and the balance, each in
@@ -114,3 +170,6 @@ public:
 };
 
 } // namespace tutarix::test
+
+// The fields are rows of tables in the tests.
+Q_DECLARE_METATYPE(tutarix::Field)

@@ -6,6 +6,7 @@
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"
+#include "TypingRows.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
@@ -14,8 +15,10 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using namespace tutarix;
+using namespace tutarix::test::typing;
 using test::ShownWindows;
 
 namespace {
@@ -91,15 +94,9 @@ private:
     QTimer m_timer;
 };
 
-// The six fields' texts with Turkish separators when only the price is typed: the balance is the
-// price.
-QStringList PriceOnly(const QString& tl, const QString& ytl) {
-    return {tl, ytl, "0", "0,00", tl, ytl};
-}
-
-// The same when only the paid amount is typed: the balance is less than nothing by that amount.
-QStringList PaidOnly(const QString& tl, const QString& ytl) {
-    return {"0", "0,00", tl, ytl, "-" + tl, "-" + ytl};
+// What the error box says of an amount that the YTL words cannot name.
+QString BeyondTheYtlWords(const char* amount) {
+    return QString::fromStdString(test::typing::BeyondTheYtlWords(amount)) + ".";
 }
 
 } // namespace
@@ -120,18 +117,14 @@ private:
     AboutWindow* about = nullptr;
 
     void open(const Separators& separators) {
-        windows.reset();
-        windows = std::make_unique<ShownWindows>(separators);
+        QVERIFY(ShownWindows::reopen(windows, separators));
         form = &windows->main;
         about = &windows->about;
-        QVERIFY(windows->show());
-        QCOMPARE(QApplication::focusWidget(), field(1));
+        QCOMPARE(QApplication::focusWidget(), windows->field(Field::TlPrice));
     }
 
     // The error reporter's own QMessageBox from here on.
     void showRealBoxes() { windows->errors.show = nullptr; }
-
-    AmountEdit* field(int number) const { return windows->field(number); }
 
     QStringList texts() const { return windows->texts(); }
 
@@ -145,7 +138,6 @@ private:
     }
 
     void tab() { windows->tab(); }
-    void tabTo(int number) { QVERIFY(windows->tabTo(number)); }
 
     // Keys pressed and released in turn where the focus is. "~" repeats the key before it as a
     // held key does, its release coming after the repeats; "k" is the keypad's decimal key,
@@ -183,10 +175,6 @@ private:
         QTest::mouseClick(button, Qt::LeftButton, {}, button->faceRect().center());
     }
 
-    static QString beyondTheYtlWords(const char* amount) {
-        return QStringLiteral("'%1' is beyond the range of the YTL words.").arg(amount);
-    }
-
 private slots:
     void init() { open(Separators{",", "."}); }
 
@@ -195,60 +183,57 @@ private slots:
     // The program rewrites the YTL field being typed in at every release; the caret stays on
     // the digit it was after.
     void caretKeepsItsDigitThroughRewrites_data() {
-        QTest::addColumn<int>("number");
+        QTest::addColumn<Field>("field");
         QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("caret");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("price 15000") << 2 << "15000" << PriceOnly("15.000.000.000", "15.000,00");
-        QTest::newRow("price 1234,56") << 2 << "1234,56" << PriceOnly("1.234.560.000", "1.234,56");
-        QTest::newRow("price 6508,32") << 2 << "6508,32" << PriceOnly("6.508.320.000", "6.508,32");
-        QTest::newRow("paid 15000") << 4 << "15000" << PaidOnly("15.000.000.000", "15.000,00");
-        QTest::newRow("paid 1234,56") << 4 << "1234,56" << PaidOnly("1.234.560.000", "1.234,56");
-        QTest::newRow("paid 6508,32") << 4 << "6508,32" << PaidOnly("6.508.320.000", "6.508,32");
-        // 1, then 5 held down: three repeated presses and one release.
-        QTest::newRow("price 1 then 5 held")
-            << 2 << "15~~~" << PriceOnly("15.555.000.000", "15.555,00");
+        for (const RewriteRow& row : Rewrites) {
+            QTest::newRow(row.name) << row.field << QString(row.keys) << int(row.caret)
+                                    << ShownWindows::listed(row.texts);
+        }
     }
 
     void caretKeepsItsDigitThroughRewrites() {
-        QFETCH(int, number);
+        QFETCH(Field, field);
         QFETCH(QString, keys);
+        QFETCH(int, caret);
         QFETCH(QStringList, shown);
-        tabTo(number);
+        QVERIFY(windows->tabTo(field));
         type(keys);
         QCOMPARE(texts(), shown);
+        QCOMPARE(windows->field(field)->cursorPosition(), caret);
         QVERIFY(windows->reported.isEmpty());
     }
 
     // Another window taking the activation and giving it back neither selects the field's text,
-    // which the next key would replace, nor tidies it.
+    // which the next key would replace, nor tidies it: the About window, an error box or
+    // another program's window.
     void activationNeitherSelectsNorTidies_data() {
         QTest::addColumn<Activation>("activation");
+        QTest::addColumn<Field>("field");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("shown");
-        const QStringList fifteenHundred = PriceOnly("1.500", "0,00");
-        // Tidied, 1E1 would turn to 10 and the 2 would follow it.
-        const QStringList exponent = {"1E12", "1.000.000,00",      "0",
-                                      "0,00", "1.000.000.000.000", "1.000.000,00"};
-        QTest::newRow("About window") << Activation::About << "15"
-                                      << "00" << fifteenHundred;
-        QTest::newRow("error box") << Activation::ErrorBox << "15"
-                                   << "00" << fifteenHundred;
-        QTest::newRow("other window") << Activation::OtherWindow << "15"
-                                      << "00" << fifteenHundred;
-        QTest::newRow("About window, exponent") << Activation::About << "1E1"
-                                                << "2" << exponent;
-        QTest::newRow("error box, exponent") << Activation::ErrorBox << "1E1"
-                                             << "2" << exponent;
-        QTest::newRow("other window, exponent") << Activation::OtherWindow << "1E1"
-                                                << "2" << exponent;
+        const std::pair<Activation, const char*> activations[] = {
+            {Activation::About, "About window"},
+            {Activation::ErrorBox, "error box"},
+            {Activation::OtherWindow, "other window"}};
+        for (const auto& [activation, by] : activations) {
+            for (const ActivationRow& row : Activations) {
+                QTest::addRow("%s, %s", by, row.name)
+                    << activation << row.field << QString(row.before) << QString(row.after)
+                    << ShownWindows::listed(row.texts);
+            }
+        }
     }
 
     void activationNeitherSelectsNorTidies() {
         QFETCH(Activation, activation);
+        QFETCH(Field, field);
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(QStringList, shown);
+        QVERIFY(windows->tabTo(field));
         type(before);
         switch (activation) {
         case Activation::About: {
@@ -275,23 +260,20 @@ private slots:
         }
         }
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(focused(), field(1));
-        QVERIFY(!field(1)->hasSelectedText());
+        QCOMPARE(focused(), windows->field(field));
+        QVERIFY(!windows->field(field)->hasSelectedText());
         type(after);
         QCOMPARE(texts(), shown);
     }
 
-    // The 25th seven takes the TL price beyond the YTL words: one box, and the release of that
-    // seven, which comes after the box, converts nothing again.
+    // One box, and the release of the failing key, which comes after the box, converts nothing
+    // again.
     void aFailingKeyShowsOneBox() {
         showRealBoxes();
         ModalCloser closer(windows->errors, form);
-        type(QString(25, u'7'));
-        QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("7,77777777777778E18")});
-        // The release came after the box: the last seven is not grouped yet. The conversion
-        // stopped before the balance, which is still that of 24 sevens.
-        QCOMPARE(texts(), QStringList({"777.777.777.777.777.777.777.7777", "7,77777777777778E18",
-                                       "0", "0,00", "7,77777777777778E23", "7,77777777777778E17"}));
+        type(QString::fromStdString(TwentyFiveSevens.keys));
+        QCOMPARE(closer.boxes, QStringList{BeyondTheYtlWords(TwentyFiveSevens.named)});
+        QCOMPARE(texts(), ShownWindows::listed(TwentyFiveSevens.texts));
     }
 
     // The error box bears the program's title and names the amount as the field shows it; what
@@ -299,10 +281,10 @@ private slots:
     void theErrorBoxAndTheWindowAfterIt() {
         showRealBoxes();
         ModalCloser closer(windows->errors, form);
-        type("1E24");
+        type(QString::fromStdString(OneE24.keys));
         QCOMPARE(closer.titles, QStringList{"example.com (Tutarix)"});
-        QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1E18")});
-        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "100", "0,00"}));
+        QCOMPARE(closer.boxes, QStringList{BeyondTheYtlWords(OneE24.named)});
+        QCOMPARE(texts(), ShownWindows::listed(OneE24.texts));
 
         QVERIFY(QTest::qWaitForWindowActive(form));
         QTest::keyClick(focused(), Qt::Key_Backspace);
@@ -324,96 +306,85 @@ private slots:
         QFETCH(CloseBy, by);
         QFETCH(int, key);
         showRealBoxes();
+        const QStringList oneBox{BeyondTheYtlWords(OneE24.named)};
         {
             ModalCloser closer(windows->errors, form);
-            type("1E24");
-            QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1E18")});
+            type(QString::fromStdString(OneE24.keys));
+            QCOMPARE(closer.boxes, oneBox);
         }
         QVERIFY(QTest::qWaitForWindowActive(form));
         ModalCloser closer(windows->errors, form, by);
+        AmountEdit* ytlPrice = windows->field(Field::YtlPrice);
         QTest::keyPress(focused(), Qt::Key_Tab);
-        QCOMPARE(focused(), field(2));
+        QCOMPARE(focused(), ytlPrice);
         QTest::keyRelease(focused(), Qt::Key_Tab);
-        QCOMPARE(closer.boxes, QStringList{beyondTheYtlWords("1E18")});
+        QCOMPARE(closer.boxes, oneBox);
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(focused(), field(2));
+        QCOMPARE(focused(), ytlPrice);
         QTest::keyRelease(focused(), static_cast<Qt::Key>(key));
         QCOMPARE(closer.boxes.size(), 1);
-        QCOMPARE(texts(), QStringList({"1E24", "1E18", "0", "0,00", "100", "0,00"}));
+        QCOMPARE(texts(), ShownWindows::listed(OneE24.texts));
     }
 
     // Digits typed past the integer digits that the display form shows keep making the amount
     // ten times larger plus the digit: plain while the field has the focus, the exponent form
     // once it is left.
     void pastTheDisplayedDigitsTheAmountIsKept_data() {
-        QTest::addColumn<int>("number");
+        QTest::addColumn<Field>("field");
         QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("beeps");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("TL 21 digits")
-            << 1 << "123456789012345678912"
-            << QStringList{"123.456.789.012.345.678.912", "1,23456789012346E14", "0", "0,00",
-                           "1,23456789012346E20",         "1,23456789012346E14"}
-            << QStringList{"1,23456789012346E20", "1,23456789012346E14", "0", "0,00",
-                           "1,23456789012346E20", "1,23456789012346E14"};
-        // The TL twin is written in its exponent form of 15 digits and read back: a 16th
-        // significant digit would come back rounded into the others, and is refused.
-        QTest::newRow("YTL 17 digits")
-            << 2 << "12345678901234567"
-            << QStringList{"1,23456789012345E20", "123.456.789.012.345,00", "0", "0,00",
-                           "1,23456789012345E20", "1,23456789012345E14"}
-            << QStringList{"1,23456789012345E20", "1,23456789012345E14", "0", "0,00",
-                           "1,23456789012345E20", "1,23456789012345E14"};
+        for (const LongRow& row : LongDigits) {
+            QTest::newRow(row.name)
+                << row.field << QString(row.keys) << row.refused << ShownWindows::listed(row.typed)
+                << ShownWindows::listed(row.left);
+        }
     }
 
     void pastTheDisplayedDigitsTheAmountIsKept() {
-        QFETCH(int, number);
+        QFETCH(Field, field);
         QFETCH(QString, keys);
+        QFETCH(int, beeps);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, left);
-        tabTo(number);
+        QVERIFY(windows->tabTo(field));
+        QSignalSpy refused(windows->field(field), &AmountEdit::refused);
         type(keys);
+        QCOMPARE(refused.count(), beeps);
         QCOMPARE(texts(), typed);
         tab();
         QCOMPARE(texts(), left);
         QVERIFY(windows->reported.isEmpty());
     }
 
-    // The keypad's decimal key types the window's decimal separator whatever the layout puts on
-    // it; the other separator typed as a character is refused with a beep.
+    // The keypad's decimal key types the window's decimal separator, whatever the layout puts on
+    // it: here the thousands separator, as far from it as a key can be. The other separator
+    // typed as a character is refused with a beep.
     void keypadDecimalKey_data() {
         QTest::addColumn<bool>("english");
-        QTest::addColumn<int>("number");
+        QTest::addColumn<Field>("field");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("keypad");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("Turkish TL, keypad full stop")
-            << false << 1 << "12k5" << int(Qt::Key_Period) << 0 << PriceOnly("12,5", "0,00");
-        QTest::newRow("Turkish YTL, keypad full stop")
-            << false << 2 << "12k5" << int(Qt::Key_Period) << 0 << PriceOnly("12.500.000", "12,50");
-        QTest::newRow("English TL, keypad comma")
-            << true << 3 << "12k5" << int(Qt::Key_Comma) << 0
-            << QStringList{"0", "0.00", "12.5", "0.00", "-12.5", "0.00"};
-        QTest::newRow("English YTL, keypad comma")
-            << true << 4 << "1234k5" << int(Qt::Key_Comma) << 0
-            << QStringList{"0", "0.00", "1,234,500,000", "1,234.50", "-1,234,500,000", "-1,234.50"};
-        QTest::newRow("Turkish, plain full stop")
-            << false << 1 << "12.5" << int(Qt::Key_Period) << 1 << PriceOnly("125", "0,00");
+        for (const KeypadRow& row : Keypad) {
+            QTest::newRow(row.name)
+                << (row.separators.decimal == English.decimal) << row.field << QString(row.keys)
+                << row.refused << ShownWindows::listed(row.texts);
+        }
     }
 
     void keypadDecimalKey() {
         QFETCH(bool, english);
-        QFETCH(int, number);
+        QFETCH(Field, field);
         QFETCH(QString, keys);
-        QFETCH(int, keypad);
         QFETCH(int, beeps);
         QFETCH(QStringList, shown);
         if (english)
-            open(Separators{".", ","});
-        tabTo(number);
-        QSignalSpy refused(field(number), &AmountEdit::refused);
-        type(keys, static_cast<Qt::Key>(keypad));
+            open(English);
+        QVERIFY(windows->tabTo(field));
+        QSignalSpy refused(windows->field(field), &AmountEdit::refused);
+        type(keys, english ? Qt::Key_Comma : Qt::Key_Period);
         QCOMPARE(refused.count(), beeps);
         QCOMPARE(texts(), shown);
     }
@@ -426,19 +397,22 @@ private slots:
         QTest::addColumn<bool>("realBoxes");
         QTest::addColumn<QStringList>("reported");
         // The reporter records the caption as well; a box shows the text alone.
-        const QString overflow = "Floating point overflow.";
+        const QString overflow = QString::fromStdString(Overflow) + ".";
         const QString recorded = "example.com (Tutarix) | " + overflow;
-        QTest::newRow("10,000 digits") << 10000 << false << QStringList{recorded, recorded};
-        QTest::newRow("100,000 digits") << 100000 << false << QStringList{recorded, recorded};
-        QTest::newRow("100,000 digits, real boxes") << 100000 << true << QStringList{overflow};
+        for (const PasteRow& row : LongPastes) {
+            QStringList reported;
+            for (std::size_t i = 0; i < row.reports; ++i)
+                reported << (row.boxes ? overflow : recorded);
+            QTest::newRow(row.name) << int(row.digits) << row.boxes << reported;
+        }
     }
 
     void aLongPasteTakesTheLargestAmountsDigits() {
         QFETCH(int, digits);
         QFETCH(bool, realBoxes);
         QFETCH(QStringList, reported);
-        tabTo(2);
-        QSignalSpy refused(field(2), &AmountEdit::refused);
+        QVERIFY(windows->tabTo(Field::YtlPrice));
+        QSignalSpy refused(windows->field(Field::YtlPrice), &AmountEdit::refused);
         if (realBoxes) {
             showRealBoxes();
             ModalCloser closer(windows->errors, form);
@@ -449,7 +423,7 @@ private slots:
             QCOMPARE(windows->reported, reported);
         }
         QCOMPARE(refused.count(), 1);
-        QCOMPARE(texts(), QStringList({"0", "1" + QString(4932, u'0'), "0", "0,00", "0", "0,00"}));
+        QCOMPARE(texts(), ShownWindows::listed(AfterALongPaste()));
     }
 };
 

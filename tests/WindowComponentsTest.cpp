@@ -8,6 +8,9 @@
 #include "testing/TracedCalculator.h"
 
 #include <QAccessible>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <memory>
 
@@ -42,10 +45,50 @@ QByteArray Bytes(const std::string& words) {
     return QByteArray::fromStdString(words);
 }
 
+// A class's name without its namespace, as the document writes it.
+QString ClassName(const QObject* object) {
+    return QString::fromLatin1(object->metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+// A component as the document lists it: its object name and its class.
+struct Documented {
+    QString name;
+    QString className;
+};
+
+// A window's section of the document: the window itself, from the section's heading, and the
+// components of its table.
+struct DocumentedWindow {
+    Documented window;
+    QList<Documented> components;
+};
+
+// The windows of docs/components.md, each from a heading "## … (`Class`, object name `Name`)",
+// with the rows "| `m_member` | `Name` | `Class` | … |" of the tables under it.
+QList<DocumentedWindow> ReadComponentsDocument() {
+    QFile file(QStringLiteral(TUTARIX_COMPONENTS_DOC));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", TUTARIX_COMPONENTS_DOC);
+    static const QRegularExpression heading(
+        QStringLiteral(R"(^## .*\(`(\w+)`, object name `(\w+)`\))"));
+    static const QRegularExpression row(QStringLiteral(R"(^\| `m_\w+` \| `(\w+)` \| `(\w+)` \|)"));
+    QList<DocumentedWindow> windows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (const QRegularExpressionMatch match = heading.match(line); match.hasMatch()) {
+            windows.append(DocumentedWindow{{match.captured(2), match.captured(1)}, {}});
+        } else if (const QRegularExpressionMatch match = row.match(line);
+                   match.hasMatch() && !windows.isEmpty()) {
+            windows.last().components.append(Documented{match.captured(1), match.captured(2)});
+        }
+    }
+    return windows;
+}
+
 } // namespace
 
-// The two windows as tools and screen readers see them: every component under its original
-// name, and what a screen reader can do with each window and its captions.
+// The two windows as tools and screen readers see them: every component under the original name
+// and the class that docs/components.md gives it, and what a screen reader can do with each
+// window and its captions.
 class WindowComponentsTest : public QObject {
     Q_OBJECT
 
@@ -68,56 +111,88 @@ private slots:
         QCOMPARE(reported, QStringList());
     }
 
-    void everyComponentByItsNameAndClass_data() {
-        QTest::addColumn<bool>("inAbout");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-
-        const auto row = [](bool inAbout, const char* name, const char* className) {
-            QTest::addRow("%s %s", inAbout ? "About" : "main", name)
-                << inAbout << QString::fromLatin1(name) << QString::fromLatin1(className);
-        };
-        row(false, "Form1", "tutarix::MainWindow");
-        for (const char* name :
-             {"PBNumEdit1", "PBNumEdit2", "PBNumEdit3", "PBNumEdit4", "PBNumEdit5", "PBNumEdit6"})
-            row(false, name, "tutarix::AmountEdit");
-        for (const char* name : {"Label3", "Label4", "Label5", "Label7", "Label9", "Label11"})
-            row(false, name, "tutarix::WordsLabel");
-        for (const char* name : {"VrLabel1", "VrLabel2", "VrLabel3", "VrLabel4", "VrLabel5"})
-            row(false, name, "tutarix::RaisedLabel");
-        for (const char* name : {"VrBorder1", "VrBorder2", "VrBorder3"})
-            row(false, name, "tutarix::FramedBox");
-        row(false, "VrShadowButton1", "tutarix::ShadowButton");
-        row(false, "VrShadowButton2", "tutarix::ShadowButton");
-        row(false, "VrBitmapList1", "tutarix::PictureList");
-        row(false, "VrBitmapImage1", "tutarix::PictureView");
-        row(false, "Timer1", "QTimer");
-
-        row(true, "Form2", "tutarix::AboutWindow");
-        row(true, "VrBorder1", "tutarix::FramedBox");
-        row(true, "VrBlotter1", "tutarix::BevelPanel");
-        row(true, "VrAnalogClock1", "tutarix::AnalogClock");
-        row(true, "Label2", "tutarix::TextLabel");
-        row(true, "GroupBox1", "tutarix::GroupFrame");
-        row(true, "Label3", "tutarix::TextLabel");
-        row(true, "Label4", "tutarix::TextLabel");
+    // The window that the document names, and where its components are: the main window's are
+    // its own children, the About window is one of them, and its components share some names,
+    // so they are looked for in it alone.
+    QWidget* window(const QString& name) const {
+        if (name == mainWindow->objectName())
+            return mainWindow;
+        if (name == about->objectName())
+            return about;
+        return nullptr;
     }
 
-    void everyComponentByItsNameAndClass() {
-        QFETCH(bool, inAbout);
+    Qt::FindChildOptions where(const QWidget* shown) const {
+        return shown == about ? Qt::FindChildrenRecursively : Qt::FindDirectChildrenOnly;
+    }
+
+    // Both windows have their section, under their own names and classes.
+    void theDocumentHasBothWindows() {
+        const QList<DocumentedWindow> documented = ReadComponentsDocument();
+        QCOMPARE(documented.size(), 2);
+        for (const DocumentedWindow& section : documented) {
+            const QWidget* shown = window(section.window.name);
+            QVERIFY2(shown, qPrintable(section.window.name));
+            QCOMPARE(ClassName(shown), section.window.className);
+            QVERIFY2(!section.components.isEmpty(), qPrintable(section.window.name));
+        }
+    }
+
+    void everyDocumentedComponentByItsNameAndClass_data() {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        for (const DocumentedWindow& section : ReadComponentsDocument()) {
+            for (const Documented& component : section.components) {
+                QTest::addRow("%s %s", qPrintable(section.window.name), qPrintable(component.name))
+                    << section.window.name << component.name << component.className;
+            }
+        }
+    }
+
+    void everyDocumentedComponentByItsNameAndClass() {
+        QFETCH(QString, windowName);
         QFETCH(QString, name);
         QFETCH(QString, className);
-
-        // The main window's components are its own children; the About window is one of them,
-        // and its components share some names, so they are looked for in it alone.
-        QWidget* window = inAbout ? static_cast<QWidget*>(about) : mainWindow;
-        const Qt::FindChildOptions where =
-            inAbout ? Qt::FindChildrenRecursively : Qt::FindDirectChildrenOnly;
-        QObjectList found = window->findChildren<QObject*>(name, where);
-        if (window->objectName() == name)
-            found.prepend(window);
+        QWidget* shown = window(windowName);
+        QVERIFY(shown);
+        const QObjectList found = shown->findChildren<QObject*>(name, where(shown));
         QCOMPARE(found.size(), 1);
-        QCOMPARE(QString::fromLatin1(found.front()->metaObject()->className()), className);
+        QCOMPARE(ClassName(found.front()), className);
+    }
+
+    // Every named component of the program's own classes, or of a class that the document lists,
+    // stands in its window's table.
+    void everyComponentIsDocumented_data() {
+        QTest::addColumn<QString>("windowName");
+        for (const DocumentedWindow& section : ReadComponentsDocument())
+            QTest::newRow(qPrintable(section.window.name)) << section.window.name;
+    }
+
+    void everyComponentIsDocumented() {
+        QFETCH(QString, windowName);
+        QSet<QString> classes;
+        QSet<QString> names;
+        for (const DocumentedWindow& section : ReadComponentsDocument()) {
+            for (const Documented& component : section.components) {
+                classes << component.className;
+                if (section.window.name == windowName)
+                    names << component.name;
+            }
+        }
+        QWidget* shown = window(windowName);
+        QVERIFY(shown);
+        qsizetype seen = 0;
+        for (const QObject* child : shown->findChildren<QObject*>(QString(), where(shown))) {
+            const bool ours = QByteArray(child->metaObject()->className()).startsWith("tutarix::");
+            if (child->objectName().isEmpty() || child == about ||
+                !(ours || classes.contains(ClassName(child))))
+                continue;
+            QVERIFY2(names.contains(child->objectName()),
+                     qPrintable(ClassName(child) + " " + child->objectName()));
+            ++seen;
+        }
+        QCOMPARE(seen, names.size());
     }
 
     void theMainWindowIsAWindow() {
