@@ -18,11 +18,17 @@ namespace {
 // and spreadsheets write first, blanks and tabs.
 constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// By hand: find_first_not_of searches the set with memchr for every byte.
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/WordsDecoder.h"
 
+#include "spelling/TurkishLetter.h"
 #include "ui/support/Windows1254.h"
 
 #include <array>
@@ -22,6 +23,20 @@ WordsDecoder::WordsDecoder() {
             character |= std::uint64_t{static_cast<unsigned char>(utf8[i])} << (8 * i);
         m_characters[b] = character;
     }
+    m_valid = true;
+    // The words hold ASCII and the Turkish letters: where each decodes as the spellers write it,
+    // so does every word.
+    m_decodesAsSpelled = true;
+    for (std::size_t b = 0; b < 0x80; ++b)
+        m_decodesAsSpelled =
+            m_decodesAsSpelled && m_characters[b] == ((std::uint64_t{1} << 56) | b);
+    for (const TurkishLetter& letter : TurkishLetters) {
+        const std::uint64_t character = m_characters[letter.windows1254];
+        m_decodesAsSpelled = m_decodesAsSpelled && character >> 56 == letter.utf8.size() &&
+                             std::memcmp(&character, letter.utf8.data(), letter.utf8.size()) == 0;
+    }
+    if (m_decodesAsSpelled)
+        return;
     constexpr std::uint64_t Bytes = (std::uint64_t{1} << 56) - 1;
     m_pairs = std::make_unique_for_overwrite<std::uint64_t[]>(256 * 256);
     for (std::size_t first = 0; first < 256; ++first) {
@@ -32,7 +47,6 @@ WordsDecoder::WordsDecoder() {
                 ((a & Bytes) | (b & Bytes) << (8 * (a >> 56))) + (b & ~Bytes) + (a & ~Bytes);
         }
     }
-    m_valid = true;
 }
 
 char* WordsDecoder::toUtf8(std::string_view words, char* to) const {
@@ -45,6 +59,11 @@ char* WordsDecoder::toUtf8(std::string_view words, char* to) const {
     };
     const char* from = words.data();
     const char* const end = from + words.size();
+    if (!m_pairs) {
+        for (; from != end; ++from)
+            store(m_characters[static_cast<unsigned char>(*from)]);
+        return to;
+    }
     // Four pairs at a time, their look-ups apart from one another.
     for (; end - from >= 8; from += 8) {
         std::uint64_t eight = 0;

@@ -15,7 +15,9 @@ using rawio::WriteAll;
 
 WordsTableWriter::WordsTableWriter(Currency entered, const Separators& separators,
                                    const WordsDecoder& decoder, int fd)
-    : m_entry(entered, separators)
+    // Words already in UTF-8 need no decoding.
+    : m_entry(entered, separators,
+              decoder.decodesAsSpelled() ? WordsEncoding::Utf8 : WordsEncoding::Windows1254)
     , m_decoder(decoder)
     , m_fd(fd)
     // A line is far below a block: the buffer never grows past its first size.
@@ -41,6 +43,21 @@ void WordsTableWriter::write(std::string_view amount) {
     m_entry.enter(amount);
     const std::string& tlWords = m_entry.tlWords();
     const std::string& ytlWords = m_entry.ytlWords();
+    if (m_decoder.decodesAsSpelled()) {
+        // Spelled in UTF-8 already: copied as they are.
+        char* to = room(m_entry.tlText().size() + m_entry.ytlText().size() + tlWords.size() +
+                        ytlWords.size() + 4);
+        to = Put(m_entry.tlText(), to);
+        *to++ = '\t';
+        to = Put(m_entry.ytlText(), to);
+        *to++ = '\t';
+        to = Put(tlWords, to);
+        *to++ = '\t';
+        to = Put(ytlWords, to);
+        *to++ = '\n';
+        wrote(to);
+        return;
+    }
     char* to =
         room(m_entry.tlText().size() + m_entry.ytlText().size() +
              WordsDecoder::utf8Room(tlWords.size()) + WordsDecoder::utf8Room(ytlWords.size()) + 4);

@@ -3,6 +3,7 @@
 #include "conversion/Converter.h"
 #include "spelling/BeyondYtlWords.h"
 #include "spelling/TlWords.h"
+#include "spelling/Utf8Words.h"
 #include "spelling/YtlWords.h"
 
 namespace tutarix {
@@ -20,9 +21,10 @@ void AmountEntry::enter(std::string_view text) {
         Converter::convertRowFromYtl(m_row);
 }
 
-DirectEntry::DirectEntry(Currency entered, const Separators& separators)
+DirectEntry::DirectEntry(Currency entered, const Separators& separators, WordsEncoding encoding)
     : m_entered(entered)
-    , m_separators(separators) {}
+    , m_separators(separators)
+    , m_encoding(encoding) {}
 
 // Step by step what AmountEntry::enter and the Converter do, each field's reading taken from
 // the form written into it, and each conversion a multiplication or division by 10^6.
@@ -40,12 +42,18 @@ void DirectEntry::enter(std::string_view text) {
     }
     const DecimalAmount ytl = WriteAmount(m_ytlText, tl, -YtlToTl, Decimals::Two, m_separators);
     try {
-        m_ytlWords = YtlAmountToWords(ytl.amount);
+        if (m_encoding == WordsEncoding::Utf8)
+            YtlAmountToUtf8Words(ytl.amount, m_ytlWords);
+        else
+            m_ytlWords = YtlAmountToWords(ytl.amount);
     } catch (const BeyondYtlWords&) {
         // Named as the field shows it.
         throw BeyondYtlWords(m_ytlText);
     }
-    m_tlWords = TlAmountToWords(tl.amount);
+    if (m_encoding == WordsEncoding::Utf8)
+        TlAmountToUtf8Words(tl.amount, m_tlWords);
+    else
+        m_tlWords = TlAmountToWords(tl.amount);
 }
 
 } // namespace tutarix

@@ -30,6 +30,13 @@ public:
         return joined;
     }
 
+    constexpr Word& operator+=(char c) {
+        if (m_size == Capacity)
+            throw "a word does not fit its record";
+        m_text[m_size++] = c;
+        return *this;
+    }
+
     constexpr const char* data() const { return m_text; }
     constexpr std::size_t size() const { return m_size; }
 

@@ -21,6 +21,7 @@ public:
     }
     bool empty() const { return m_size == 0; }
     std::string str() const { return std::string(m_bytes.data(), m_size); }
+    void assignTo(std::string& text) const { text.assign(m_bytes.data(), m_size); }
 
 private:
     std::array<char, 512> m_bytes;

@@ -1,0 +1,55 @@
+#include "spelling/Utf8Words.h"
+
+#include "spelling/TlWordTable.h"
+#include "spelling/TurkishLetter.h"
+#include "spelling/WordBuffer.h"
+#include "spelling/YtlWordTable.h"
+
+#include <cstddef>
+
+namespace tutarix {
+
+namespace {
+
+// The Windows-1254 tables in UTF-8, converted at compile time.
+constexpr tlwords::TlWordTable TlUtf8Words = [] {
+    const tlwords::TlWordTable& from = tlwords::Windows1254Words;
+    tlwords::TlWordTable table;
+    for (std::size_t n = 0; n < from.groups.size(); ++n)
+        table.groups[n] = InUtf8(from.groups[n]);
+    for (std::size_t k = 0; k < from.scales.size(); ++k)
+        table.scales[k] = InUtf8(from.scales[k]);
+    table.tl = InUtf8(from.tl);
+    table.tooLarge = InUtf8(from.tooLarge);
+    return table;
+}();
+
+constexpr ytlwords::YtlWordTable YtlUtf8Words = [] {
+    const ytlwords::YtlWordTable& from = ytlwords::Windows1254Words;
+    ytlwords::YtlWordTable table;
+    for (std::size_t n = 0; n < from.groups.size(); ++n)
+        table.groups[n] = InUtf8(from.groups[n]);
+    for (std::size_t c = 0; c < from.scales.size(); ++c)
+        table.scales[c] = InUtf8(from.scales[c]);
+    table.zero = InUtf8(from.zero);
+    table.ytl = InUtf8(from.ytl);
+    table.krs = InUtf8(from.krs);
+    table.minus = InUtf8(from.minus);
+    return table;
+}();
+
+} // namespace
+
+void TlAmountToUtf8Words(Amount x, std::string& words) {
+    WordBuffer out;
+    tlwords::AppendWords(out, x, TlUtf8Words);
+    out.assignTo(words);
+}
+
+void YtlAmountToUtf8Words(Amount x, std::string& words) {
+    WordBuffer out;
+    ytlwords::AppendWords(out, x, YtlUtf8Words);
+    out.assignTo(words);
+}
+
+} // namespace tutarix
