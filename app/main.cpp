@@ -1,15 +1,14 @@
 #include "app/CommandLine.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/controls/AppFonts.h"
+#include "ui/support/CompiledPictures.h"
 #include "ui/support/ErrorReporter.h"
 #include "ui/support/LocaleSeparators.h"
 #include "ui/support/QtTranslation.h"
-#include "ui/windows/AboutWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/Maker.h"
 
 #include <QApplication>
-#include <QIcon>
 
 using namespace tutarix;
 
@@ -19,7 +18,7 @@ int main(int argc, char** argv) {
         return RunCommandLine(argc, argv);
 
     QApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/tutarix.png")));
+    application.setWindowIcon(CompiledWindowIcon());
     // Ties the windows to the installed desktop entry, whose icon the desktop then shows.
     QApplication::setDesktopFileName(QString::fromLatin1(maker::ApplicationId));
     AppFonts::registerBundledFaces();
@@ -32,8 +31,6 @@ int main(int argc, char** argv) {
 
     ErrorReporter errors(maker::ApplicationTitle());
     MainWindow mainWindow(separators, errors);
-    AboutWindow about(errors, &mainWindow);
-    mainWindow.setAboutWindow(&about);
 
     mainWindow.show();
     return QApplication::exec();

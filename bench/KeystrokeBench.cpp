@@ -1,8 +1,10 @@
 // One keystroke in the TL price field of the main window against one keystroke in a plain
 // QLineEdit. Each keystroke is QTest's: the shortcut override, the press and the release, through
 // the application's event dispatch, then the events that it posted. Both windows are shown on the
-// offscreen platform and then have their updates disabled, so that nothing is painted or counted
-// as painting; the event loop does not run while measuring.
+// offscreen platform. In the first pair they then have their updates disabled, so that nothing is
+// painted or counted as painting; in the second ("Painted") the events posted after each
+// keystroke include the repaint of what it changed, drawn into the window's backing store. The
+// event loop does not run while measuring.
 //
 // Both fields start from "1234567" typed in, then take alternately a digit at the end and a
 // Backspace, so that their text keeps its length.
@@ -22,11 +24,17 @@ namespace {
 
 using namespace tutarix;
 
-void ShowWithoutPainting(QWidget& window, QWidget& field) {
+enum class Painting { Off, On };
+
+void ShowTyped(QWidget& window, QWidget& field, Painting painting) {
     ShowActive(window);
     field.setFocus();
     QTest::keyClicks(&field, QStringLiteral("1234567"));
-    StopPainting(window);
+    if (painting == Painting::Off) {
+        StopPainting(window);
+    } else {
+        QCoreApplication::processEvents();
+    }
 }
 
 void TypeThenErase(benchmark::State& state, QWidget& field) {
@@ -41,28 +49,46 @@ void TypeThenErase(benchmark::State& state, QWidget& field) {
     }
 }
 
-void BM_MainWindowKeystroke(benchmark::State& state) {
+void MainWindowKeystroke(benchmark::State& state, Painting painting) {
     ErrorReporter errors(QStringLiteral("Tutarix"));
     MainWindow window(Separators{",", "."}, errors);
     auto* tlPrice = window.findChild<AmountEdit*>(QStringLiteral("PBNumEdit1"));
-    ShowWithoutPainting(window, *tlPrice);
+    ShowTyped(window, *tlPrice, painting);
     TypeThenErase(state, *tlPrice);
     Calculator& calculator = window.calculator();
     if (calculator.field(Row::Price, Currency::Ytl).text().empty() ||
         calculator.words(Row::Price, Currency::Tl).text() == ".")
         state.SkipWithError("the keystrokes did not reach the recalculation");
 }
-TUTARIX_BENCHMARK(BM_MainWindowKeystroke);
 
-void BM_QLineEditKeystroke(benchmark::State& state) {
+void QLineEditKeystroke(benchmark::State& state, Painting painting) {
     QWidget window;
     window.setFixedSize(755, 559);
     QLineEdit field(&window);
     field.setGeometry(208, 160, 145, 24);
-    ShowWithoutPainting(window, field);
+    ShowTyped(window, field, painting);
     TypeThenErase(state, field);
 }
+
+void BM_MainWindowKeystroke(benchmark::State& state) {
+    MainWindowKeystroke(state, Painting::Off);
+}
+TUTARIX_BENCHMARK(BM_MainWindowKeystroke);
+
+void BM_QLineEditKeystroke(benchmark::State& state) {
+    QLineEditKeystroke(state, Painting::Off);
+}
 TUTARIX_BENCHMARK(BM_QLineEditKeystroke);
+
+void BM_MainWindowKeystrokePainted(benchmark::State& state) {
+    MainWindowKeystroke(state, Painting::On);
+}
+TUTARIX_BENCHMARK(BM_MainWindowKeystrokePainted);
+
+void BM_QLineEditKeystrokePainted(benchmark::State& state) {
+    QLineEditKeystroke(state, Painting::On);
+}
+TUTARIX_BENCHMARK(BM_QLineEditKeystrokePainted);
 
 } // namespace
 

@@ -127,7 +127,8 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
         row("YTL speller / ICU spell-out", "BM_YtlAmountToWords", "BM_IcuSpelloutYtl", "ns", 1, 10, "min")
         row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 1, "max")
         row("ReadAmount / strtold", "BM_ReadAmount", "BM_Strtold", "ns", 1, 1, "max")
-        row("Keystroke: MainWindow / QLineEdit", "BM_MainWindowKeystroke", "BM_QLineEditKeystroke", "us", 1000, 5, "max")
+        row("Keystroke: MainWindow / QLineEdit", "BM_MainWindowKeystroke", "BM_QLineEditKeystroke", "us", 1000, 2.0, "max")
+        row("Keystroke painted: MW / QLineEdit", "BM_MainWindowKeystrokePainted", "BM_QLineEditKeystrokePainted", "us", 1000, 3.0, "max")
         limit("Paste 10,000 digits: MainWindow", "BM_MainWindowPaste/10000", "ms", 1e6, 100)
         limit("Paste 40,000 digits: MainWindow", "BM_MainWindowPaste/40000", "ms", 1e6, 100)
         limit("Paste 100,000 digits: MainWindow", "BM_MainWindowPaste/100000", "ms", 1e6, 100)
@@ -136,10 +137,11 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
         limit("Paste 100,000 digits: Calculator", "BM_CalculatorPaste/100000", "ms", 1e6, 100)
         least("Words command: amounts/s", "WordsCommandPerSecond", "k/s", 1000, 1200)
         row("Words command / bare core loop", "WordsCommandNs", "CoreLoopNs", "ns", 1, 1.2, "max")
-        row("Start-up / bare window", "TutarixStartupMs", "BareWindowStartupMs", "ms", 1, 1.3, "max")
-        row("Peak memory / bare window", "TutarixPeakMiB", "BareWindowPeakMiB", "MiB", 1, 1.3, "max")
+        row("Start-up / bare window", "TutarixStartupMs", "BareWindowStartupMs", "ms", 1, 1.10, "max")
+        row("Peak memory / bare window", "TutarixPeakMiB", "BareWindowPeakMiB", "MiB", 1, 1.05, "max")
         printf "\nTimes: CPU time, the least of %d interleaved repetitions; a keystroke on the offscreen\n", repetitions
-        printf "platform, windows shown with updates disabled (nothing painted), posted events delivered.\n"
+        printf "platform, windows shown with updates disabled (nothing painted), posted events delivered;\n"
+        printf "painted: the same with updates on, the repaint of what it changed among the posted events.\n"
         printf "A paste: Ctrl+V of \"1\" and zeros over the selected YTL price, its state built untimed.\n"
         printf "Words command: a million TL amounts piped through tutarix --words in a Turkish locale,\n"
         printf "process start to exit, against ReadAmount, FormatAmount x2 and both spellers over the\n"

@@ -13,6 +13,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace tutarix {
@@ -22,14 +23,35 @@ namespace {
 // QLineEdit's own space between its text room and the text, left and right.
 constexpr int LineEditMargin = 2;
 
+// An amount is ASCII unless a separator of the user's is not: up to the first other character,
+// a UTF-16 position and a UTF-8 offset are the same number.
 std::size_t Utf8Offset(const QString& text, int position) {
-    return static_cast<std::size_t>(QStringView(text).left(position).toUtf8().size());
+    const QStringView before = QStringView(text).left(position);
+    if (std::all_of(before.begin(), before.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return static_cast<std::size_t>(before.size());
+    return static_cast<std::size_t>(before.toUtf8().size());
 }
 
 int QtPosition(const std::string& text, std::size_t offset) {
+    const std::string_view before(text.data(), std::min(offset, text.size()));
+    if (std::all_of(before.begin(), before.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return static_cast<int>(before.size());
     return static_cast<int>(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(offset, text.size())))
-            .size());
+        QString::fromUtf8(before.data(), static_cast<qsizetype>(before.size())).size());
+}
+
+// A key that types into the field: a character with at most Shift or from the keypad, or Backspace
+// or Delete alone. No standard key (copy, paste, undo, moving the caret) is one of these on any
+// platform, so Qt's tables of them need not be searched for it.
+bool IsTypingKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (event.key() < Qt::Key_Escape) {
+        return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier ||
+               modifiers == Qt::KeypadModifier;
+    }
+    return (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) &&
+           modifiers == Qt::NoModifier;
 }
 
 bool IsEnter(int key) {
@@ -209,12 +231,21 @@ void AmountEdit::pasteFrom(QClipboard::Mode mode) {
 }
 
 // Qt offers every key press to the shortcuts first; the press that a shortcut took never arrives.
-// The tooltip is set as the mouse comes to rest on the field, and shown as any other.
+// A typing key is kept from them as QLineEdit keeps it (a character only where the field is
+// editable), without searching the standard keys. The tooltip is set as the mouse comes to rest
+// on the field, and shown as any other.
 bool AmountEdit::event(QEvent* event) {
     bool handled = false;
     m_errors.guard([this, event, &handled] {
         if (event->type() == QEvent::ShortcutOverride) {
-            m_offeredKey = static_cast<QKeyEvent*>(event)->key();
+            auto* key = static_cast<QKeyEvent*>(event);
+            m_offeredKey = key->key();
+            if (IsTypingKey(*key)) {
+                if (key->key() >= Qt::Key_Escape || !isReadOnly())
+                    key->accept();
+                handled = QWidget::event(event);
+                return;
+            }
         } else if (event->type() == QEvent::KeyPress) {
             m_offeredKey = 0;
         } else if (event->type() == QEvent::ToolTip) {
@@ -232,13 +263,14 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
         if (m_model && !event->isAutoRepeat())
             m_model->pressKey();
         const bool keypad = event->modifiers() & Qt::KeypadModifier;
+        const bool command = !IsTypingKey(*event);
         if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
             handle([this] { refuseUnless(m_model->typeDecimalSeparator()); });
-        } else if (event == QKeySequence::Copy) {
+        } else if (command && event == QKeySequence::Copy) {
             copySelection();
-        } else if (event == QKeySequence::Cut) {
+        } else if (command && event == QKeySequence::Cut) {
             cutSelection();
-        } else if (event == QKeySequence::Paste) {
+        } else if (command && event == QKeySequence::Paste) {
             pasteFrom();
         } else if (IsEnter(event->key())) {
             handle([this] { refuseUnless(m_model->pressEnter()); });

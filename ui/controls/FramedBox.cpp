@@ -2,6 +2,7 @@
 
 #include "ui/controls/Colors.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tutarix {
@@ -23,7 +24,11 @@ FramedBox::FramedBox(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void FramedBox::paintEvent(QPaintEvent*) noexcept {
+void FramedBox::paintEvent(QPaintEvent* event) noexcept {
+    // The frame is the two outer rings of pixels; a repaint within them (a field's, at every
+    // keystroke) has nothing of it to draw.
+    if (rect().adjusted(2, 2, -2, -2).contains(event->rect()))
+        return;
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
     Frame(painter, {1, 1}, {width() - 1, height() - 1}, colors::Green);

@@ -5,6 +5,9 @@ namespace tutarix {
 namespace {
 
 QString WithoutAccelerators(const QString& caption) {
+    // Most texts (every word label's) have no "&" to take out.
+    if (!caption.contains(u'&'))
+        return caption;
     QString shown;
     shown.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {

@@ -321,6 +321,16 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The window icon's pixels as the program takes them at start-up, with nothing to decode: rows
+// from the top, each pixel its red, green, blue and alpha bytes.
+QByteArray rawPixels(const QImage& icon) {
+    const QImage rgba = icon.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray pixels;
+    for (int y = 0; y < rgba.height(); ++y)
+        pixels.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rgba.width() * 4);
+    return pixels;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -338,6 +348,7 @@ int main(int argc, char* argv[]) {
     const std::optional<QByteArray> ico = iconFile(icon);
     written = written && ico && writeFile(directory + QStringLiteral("tutarix.ico"), *ico);
     written = written && icon.save(directory + QStringLiteral("tutarix.png"), "PNG");
+    written = written && writeFile(directory + QStringLiteral("tutarix-32.rgba"), rawPixels(icon));
     for (const int size : {48, 64, 128, 256}) {
         const QString name = QStringLiteral("tutarix-%1.png").arg(size);
         written = written && drawIcon(size).save(directory + name, "PNG");

@@ -4,6 +4,7 @@
 
 #include "ui/controls/AmountEdit.h"
 #include "ui/controls/AppFonts.h"
+#include "ui/controls/CachedPanelStyle.h"
 #include "ui/controls/Colors.h"
 #include "ui/controls/FramedBox.h"
 #include "ui/controls/PictureList.h"
@@ -12,6 +13,7 @@
 #include "ui/controls/ShadowButton.h"
 #include "ui/controls/WordsLabel.h"
 #include "ui/receipt/Receipt.h"
+#include "ui/support/CompiledPictures.h"
 #include "ui/support/ErrorReporter.h"
 #include "ui/support/NamedChild.h"
 #include "ui/windows/AboutWindow.h"
@@ -94,7 +96,7 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     , m_errors(errors)
     , m_calculator(separators)
     , m_receiptDialogs(ReceiptDialogs::standard(this))
-    , m_ytlHeading(NamedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), this))
+    , m_ytlHeading(NamedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), framed()))
     , m_tlHeading(NamedChild<RaisedLabel>("VrLabel4", QStringLiteral("TL"), this))
     , m_balanceCaption(NamedChild<RaisedLabel>("VrLabel3", QStringLiteral("Kalan Bakiye"), this))
     , m_paidCaption(NamedChild<RaisedLabel>("VrLabel2", QStringLiteral("Ödenen Miktar"), this))
@@ -116,7 +118,6 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     , m_savePdfAction(
           command(QStringLiteral("PDF Olarak Kaydet…"), QKeySequence(Qt::CTRL | Qt::Key_S))) {
     setObjectName(QStringLiteral("Form1"));
-    SetUpDialogFrame(*this, maker::ApplicationTitle(), {755, 559});
     layOut();
     bindEvents();
     // The price in TL is where typing starts, its text selected.
@@ -132,6 +133,13 @@ MainWindow::~MainWindow() {
         field(place.field)->detachModel();
         words(place.field)->detachModel();
     }
+}
+
+// Set before the first child is made: a child made after the window's font lays its text out in
+// that font alone, where one made before lays it out in the default font first.
+QWidget* MainWindow::framed() {
+    SetUpDialogFrame(*this, maker::ApplicationTitle(), {755, 559});
+    return this;
 }
 
 std::array<AmountEdit*, Fields.size()> MainWindow::makeFields() {
@@ -179,7 +187,12 @@ void MainWindow::layOut() {
     m_paidFrame->setGeometry(186, 263, 535, 105);
     m_priceFrame->setGeometry(186, 144, 535, 105);
 
-    const auto showField = [](AmountEdit* edit, QRect box, Currency currency, RaisedLabel* row) {
+    // Every keystroke repaints up to four fields; their frames are copied rather than drawn again.
+    CachedPanelStyle* const panels = CachedPanelStyle::forApplicationStyle(this);
+    const auto showField = [panels](AmountEdit* edit, QRect box, Currency currency,
+                                    RaisedLabel* row) {
+        if (panels)
+            edit->setStyle(panels);
         const bool tl = currency == Currency::Tl;
         // A screen reader names the field by its row and currency, and reads its text.
         edit->setAccessibleName(row->text() +
@@ -203,12 +216,15 @@ void MainWindow::layOut() {
         SetTextColors(label, PlaceOf(look.field).currency == Currency::Tl ? Navy : Maroon,
                       QColor());
         label->setGeometry(look.box);
+        // Of a fixed size, a label asks the window for no new layout (which it has none of) at
+        // every change of its words.
+        label->setFixedSize(look.box.size());
     }
 
     m_closeButton->setGeometry(608, 512, 110, 30);
     m_aboutButton->setGeometry(496, 512, 110, 30);
 
-    m_bannerPictures->append(QImage(QStringLiteral(":/banner.bmp")));
+    m_bannerPictures->append(CompiledBanner());
     m_banner->setPictureList(m_bannerPictures);
     m_banner->setPictureIndex(1);
     m_banner->setGeometry(0, 0, width(), 97);
@@ -281,8 +297,9 @@ void MainWindow::closeWindow() {
 
 void MainWindow::showAbout() {
     m_errors.guard([this] {
-        if (m_about)
-            m_about->exec();
+        if (!m_about)
+            m_about = new AboutWindow(m_errors, this);
+        m_about->exec();
     });
 }
 

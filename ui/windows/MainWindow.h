@@ -39,7 +39,8 @@ public:
     MainWindow(const Separators& separators, ErrorReporter& errors, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The About window that "Hakkında" shows; none until it is handed over.
+    // The About window that "Hakkında" shows: the one handed over, else one of the window's own,
+    // made when first shown rather than at start-up.
     void setAboutWindow(AboutWindow* about) { m_about = about; }
 
     Calculator& calculator() { return m_calculator; }
@@ -54,6 +55,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The window's frame, title, font and colours; gives the window.
+    QWidget* framed();
     std::array<AmountEdit*, Fields.size()> makeFields();
     std::array<WordsLabel*, Fields.size()> makeWords();
     WordsLabel* words(Field which) const { return m_words[IndexOf(which)]; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace tutarix {
+
+// The pictures compiled into the program, taken without Qt's image readers, which look through
+// every image format plugin installed (loading some) before the first picture they read.
+
+// The banner, read in place from its uncompressed 24-bit BMP.
+QImage CompiledBanner();
+
+// The window icon, from its raw pixels: the very pixels of tutarix.png, with nothing to decode.
+QIcon CompiledWindowIcon();
+
+} // namespace tutarix
