@@ -1,3 +1,5 @@
+#include "ui/support/CompiledPictures.h"
+
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -54,6 +56,22 @@ private slots:
         QVERIFY(bmp.size() > 54);
         QCOMPARE(bmp.left(2), QByteArray("BM"));
         QCOMPARE(Word(bmp, 28), quint16(24)); // biBitCount
+    }
+
+    // The program takes its pictures without Qt's readers; they must give what the readers give.
+    void compiledPicturesHoldTheFilesPixels() {
+        const QImage banner = tutarix::CompiledBanner();
+        const QImage read(QStringLiteral(":/banner.bmp"));
+        QCOMPARE(banner.format(), read.format());
+        QCOMPARE(banner, read);
+        QCOMPARE(banner.dotsPerMeterX(), read.dotsPerMeterX());
+        QCOMPARE(banner.dotsPerMeterY(), read.dotsPerMeterY());
+
+        const QIcon icon = tutarix::CompiledWindowIcon();
+        const QImage png =
+            QImage(QStringLiteral(":/tutarix.png")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), png);
     }
 
     void windowIconIsCompiledInWithTransparency() {
@@ -145,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PicturesTest)
+QTEST_MAIN(PicturesTest)
 #include "PicturesTest.moc"

@@ -14,11 +14,11 @@ const QString BannerPath = QStringLiteral(":/banner.bmp");
 const QString IconPixelsPath = QStringLiteral(":/tutarix-32.rgba");
 constexpr int IconSize = 32;
 
-quint16 Word(const uchar* at) {
+quint16 Read16(const uchar* at) {
     return qFromLittleEndian<quint16>(at);
 }
 
-qint32 Long(const uchar* at) {
+qint32 Read32(const uchar* at) {
     return qFromLittleEndian<qint32>(at);
 }
 
@@ -26,12 +26,12 @@ qint32 Long(const uchar* at) {
 // file's resolution), or a null image for any other file.
 QImage FromBmp24(const uchar* bytes, qint64 size) {
     constexpr qint64 Headers = 14 + 40;
-    if (size < Headers || bytes[0] != 'B' || bytes[1] != 'M' || Long(bytes + 14) != 40 ||
-        Word(bytes + 28) != 24 || Long(bytes + 30) != 0)
+    if (size < Headers || bytes[0] != 'B' || bytes[1] != 'M' || Read32(bytes + 14) != 40 ||
+        Read16(bytes + 28) != 24 || Read32(bytes + 30) != 0)
         return {};
-    const qint64 offset = Long(bytes + 10);
-    const int width = Long(bytes + 18);
-    const int rows = Long(bytes + 22);
+    const qint64 offset = Read32(bytes + 10);
+    const int width = Read32(bytes + 18);
+    const int rows = Read32(bytes + 22);
     const int height = std::abs(rows);
     const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
     if (width <= 0 || height == 0 || offset < Headers || offset + stride * height > size)
@@ -44,9 +44,9 @@ QImage FromBmp24(const uchar* bytes, qint64 size) {
         for (int x = 0; x < width; ++x, in += 3)
             out[x] = qRgb(in[2], in[1], in[0]);
     }
-    if (const qint32 across = Long(bytes + 38); across != 0)
+    if (const qint32 across = Read32(bytes + 38); across != 0)
         image.setDotsPerMeterX(across);
-    if (const qint32 down = Long(bytes + 42); down != 0)
+    if (const qint32 down = Read32(bytes + 42); down != 0)
         image.setDotsPerMeterY(down);
     return image;
 }
