@@ -10,14 +10,8 @@ set -uo pipefail
 program=$1
 readme=$2
 manual=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # The examples are the lines "$ command" in the README's ```sh blocks and in the manual page's
 # .nf/.fi blocks, each followed by its output up to the next command or the block's end. Each is
@@ -112,8 +106,4 @@ for document in manual readme; do
     fi
 done
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures failed" >&2
-    exit 1
-fi
-echo "all passed"
+verdict

@@ -8,14 +8,8 @@ set -uo pipefail
 
 program=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # Runs the program in the locale of $1 with the rest as its arguments and standard input from
 # $work/in; its output, messages and status go to $work/out, $work/err and $status.
@@ -260,8 +254,4 @@ for arguments in "--help-all" "-platform offscreen" "--words --bogus 1" "-x"; do
 done
 grep -q -- "help-all" <(without_display --help) && fail "--help offers --help-all"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures failed" >&2
-    exit 1
-fi
-echo "all passed"
+verdict
