@@ -52,7 +52,7 @@ void TypeThenErase(benchmark::State& state, QWidget& field) {
 void MainWindowKeystroke(benchmark::State& state, Painting painting) {
     ErrorReporter errors(QStringLiteral("Tutarix"));
     MainWindow window(Separators{",", "."}, errors);
-    auto* tlPrice = window.findChild<AmountEdit*>(QStringLiteral("PBNumEdit1"));
+    AmountEdit* tlPrice = window.field(Field::TlPrice);
     ShowTyped(window, *tlPrice, painting);
     TypeThenErase(state, *tlPrice);
     Calculator& calculator = window.calculator();

@@ -40,7 +40,7 @@ void BM_MainWindowPaste(benchmark::State& state) {
         ++reports;
     };
     MainWindow window(Separators{",", "."}, errors);
-    auto* ytlPrice = window.findChild<AmountEdit*>(QStringLiteral("PBNumEdit2"));
+    AmountEdit* ytlPrice = window.field(Field::YtlPrice);
     ShowActive(window);
     ytlPrice->setFocus(Qt::TabFocusReason);
     StopPainting(window);
