@@ -5,6 +5,7 @@
 #include "ui/controls/GroupFrame.h"
 #include "ui/controls/ShadowButton.h"
 #include "ui/controls/TextLabel.h"
+#include "ui/support/ErrorReporter.h"
 #include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
@@ -95,6 +96,45 @@ private slots:
             QVERIFY(mainWindow->windowHandle());
             QCOMPARE(about->windowHandle()->transientParent(), mainWindow->windowHandle());
         });
+    }
+
+    // The program hands no About window over: the main window makes its own at the first
+    // "Hakkında", the same as the one handed over, and shows that one every time.
+    void madeWhenFirstShownWhereNoneIsHandedOver() {
+        ErrorReporter errors(QStringLiteral("Tutarix"));
+        QStringList reported;
+        errors.show = [&reported](const QString& caption, const QString& text) {
+            reported << caption + " | " + text;
+        };
+        MainWindow own(Separators{",", "."}, errors);
+        own.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&own));
+        QVERIFY(own.findChildren<AboutWindow*>().isEmpty());
+        auto* button = ShownWindows::child<ShadowButton>(own, "VrShadowButton2");
+
+        QList<QWidget*> shown;
+        QList<Qt::WindowModality> modality;
+        for (int i = 0; i < 2; ++i) {
+            QTimer::singleShot(0, this, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                shown << modal;
+                if (modal) {
+                    modality << modal->windowModality();
+                    modal->close();
+                }
+            });
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->faceRect().center());
+        }
+        const QList<AboutWindow*> made = own.findChildren<AboutWindow*>();
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(shown, QList<QWidget*>({made[0], made[0]}));
+        QCOMPARE(made[0]->parentWidget(), &own);
+        QCOMPARE(made[0]->objectName(), about->objectName());
+        QCOMPARE(made[0]->windowTitle(), about->windowTitle());
+        QCOMPARE(made[0]->size(), about->size());
+        QCOMPARE(modality, QList<Qt::WindowModality>(2, Qt::ApplicationModal));
+        QVERIFY(!made[0]->isVisible());
+        QCOMPARE(reported, QStringList());
     }
 
     void shownModallyAndAlwaysTheSameWindow() {
