@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QtEndian>
 #include <QtTest>
 
@@ -55,15 +56,15 @@ private slots:
         const QByteArray bmp = Contents(QStringLiteral(":/banner.bmp"));
         QVERIFY(bmp.size() > 54);
         QCOMPARE(bmp.left(2), QByteArray("BM"));
-        QCOMPARE(Word(bmp, 28), quint16(24)); // biBitCount
+        QCOMPARE(qint32(Dword(bmp, 22)), -102); // biHeight: the rows run from the top
+        QCOMPARE(Word(bmp, 28), quint16(24));   // biBitCount
     }
 
     // The program takes its pictures without Qt's readers; they must give what the readers give.
     void compiledPicturesHoldTheFilesPixels() {
         const QImage banner = tutarix::CompiledBanner();
         const QImage read(QStringLiteral(":/banner.bmp"));
-        QCOMPARE(banner.format(), read.format());
-        QCOMPARE(banner, read);
+        QCOMPARE(banner.convertToFormat(read.format()), read);
         QCOMPARE(banner.dotsPerMeterX(), read.dotsPerMeterX());
         QCOMPARE(banner.dotsPerMeterY(), read.dotsPerMeterY());
 
@@ -72,6 +73,16 @@ private slots:
             QImage(QStringLiteral(":/tutarix.png")).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
         QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), png);
+    }
+
+    // The banner's pixels are the compiled-in file's bytes, not a copy made at start-up.
+    void bannerIsDrawnFromTheProgramsOwnBytes() {
+        const QResource resource(QStringLiteral(":/banner.bmp"));
+        const QImage banner = tutarix::CompiledBanner();
+        QVERIFY(!banner.isNull());
+        const uchar* const first = resource.data();
+        QVERIFY(banner.constBits() >= first &&
+                banner.constBits() + banner.sizeInBytes() <= first + resource.size());
     }
 
     void windowIconIsCompiledInWithTransparency() {

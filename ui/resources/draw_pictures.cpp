@@ -277,6 +277,36 @@ std::optional<QByteArray> iconFile(const QImage& image) {
     return out;
 }
 
+// The banner as an uncompressed 24-bit BMP whose rows run from the top (a negative height): each
+// row then holds the very bytes of a BGR888 image's row, which the program draws in place.
+QByteArray topDownBmp(const QImage& picture) {
+    const QImage bgr = picture.convertToFormat(QImage::Format_BGR888);
+    const int rowBytes = (bgr.width() * 3 + 3) / 4 * 4;
+    constexpr int headersSize = 14 + 40;
+    const int pixelsSize = rowBytes * bgr.height();
+    QByteArray out;
+    out.append("BM", 2);
+    putDword(out, std::uint32_t(headersSize + pixelsSize));
+    putDword(out, 0); // reserved
+    putDword(out, headersSize);
+    putDword(out, 40);
+    putDword(out, std::uint32_t(bgr.width()));
+    putDword(out, std::uint32_t(-bgr.height()));
+    putWord(out, 1);
+    putWord(out, 24);
+    putDword(out, 0); // uncompressed
+    putDword(out, std::uint32_t(pixelsSize));
+    putDword(out, std::uint32_t(picture.dotsPerMeterX()));
+    putDword(out, std::uint32_t(picture.dotsPerMeterY()));
+    putDword(out, 0);
+    putDword(out, 0);
+    for (int y = 0; y < bgr.height(); ++y) {
+        out.append(reinterpret_cast<const char*>(bgr.constScanLine(y)), bgr.width() * 3);
+        out.append(QByteArray(rowBytes - bgr.width() * 3, '\0'));
+    }
+    return out;
+}
+
 QImage drawBanner() {
     QImage image(254, 102, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -343,7 +373,7 @@ int main(int argc, char* argv[]) {
     }
     const QString directory = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
 
-    bool written = drawBanner().save(directory + QStringLiteral("banner.bmp"), "BMP");
+    bool written = writeFile(directory + QStringLiteral("banner.bmp"), topDownBmp(drawBanner()));
     const QImage icon = drawIcon(PaletteIconSize);
     const std::optional<QByteArray> ico = iconFile(icon);
     written = written && ico && writeFile(directory + QStringLiteral("tutarix.ico"), *ico);
