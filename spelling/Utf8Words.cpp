@@ -11,9 +11,11 @@ namespace tutarix {
 
 namespace {
 
-// The Windows-1254 tables in UTF-8, converted at compile time.
-constexpr tlwords::TlWordTable TlUtf8Words = [] {
-    const tlwords::TlWordTable& from = tlwords::Windows1254Words;
+// The Windows-1254 tables in UTF-8, converted when first spelled with: only the command line
+// writes UTF-8, and the window, which shares the program, need not carry 64 KB of tables that it
+// never reads. Converting them takes microseconds. Not constexpr, or the compiler would convert
+// them at compile time into the program's file.
+tlwords::TlWordTable InUtf8(const tlwords::TlWordTable& from) {
     tlwords::TlWordTable table;
     for (std::size_t n = 0; n < from.groups.size(); ++n)
         table.groups[n] = InUtf8(from.groups[n]);
@@ -22,10 +24,9 @@ constexpr tlwords::TlWordTable TlUtf8Words = [] {
     table.tl = InUtf8(from.tl);
     table.tooLarge = InUtf8(from.tooLarge);
     return table;
-}();
+}
 
-constexpr ytlwords::YtlWordTable YtlUtf8Words = [] {
-    const ytlwords::YtlWordTable& from = ytlwords::Windows1254Words;
+ytlwords::YtlWordTable InUtf8(const ytlwords::YtlWordTable& from) {
     ytlwords::YtlWordTable table;
     for (std::size_t n = 0; n < from.groups.size(); ++n)
         table.groups[n] = InUtf8(from.groups[n]);
@@ -36,19 +37,29 @@ constexpr ytlwords::YtlWordTable YtlUtf8Words = [] {
     table.krs = InUtf8(from.krs);
     table.minus = InUtf8(from.minus);
     return table;
-}();
+}
+
+const tlwords::TlWordTable& TlUtf8Words() {
+    static const tlwords::TlWordTable table = InUtf8(tlwords::Windows1254Words);
+    return table;
+}
+
+const ytlwords::YtlWordTable& YtlUtf8Words() {
+    static const ytlwords::YtlWordTable table = InUtf8(ytlwords::Windows1254Words);
+    return table;
+}
 
 } // namespace
 
 void TlAmountToUtf8Words(Amount x, std::string& words) {
     WordBuffer out;
-    tlwords::AppendWords(out, x, TlUtf8Words);
+    tlwords::AppendWords(out, x, TlUtf8Words());
     out.assignTo(words);
 }
 
 void YtlAmountToUtf8Words(Amount x, std::string& words) {
     WordBuffer out;
-    ytlwords::AppendWords(out, x, YtlUtf8Words);
+    ytlwords::AppendWords(out, x, YtlUtf8Words());
     out.assignTo(words);
 }
 
