@@ -57,7 +57,7 @@ private slots:
         QVERIFY(bmp.size() > 54);
         QCOMPARE(bmp.left(2), QByteArray("BM"));
         QCOMPARE(qint32(Dword(bmp, 22)), -102); // biHeight: the rows run from the top
-        QCOMPARE(Word(bmp, 28), quint16(24));   // biBitCount
+        QCOMPARE(Word(bmp, 28), quint16(32));   // biBitCount
     }
 
     // The program takes its pictures without Qt's readers; they must give what the readers give.
@@ -83,6 +83,13 @@ private slots:
         const uchar* const first = resource.data();
         QVERIFY(banner.constBits() >= first &&
                 banner.constBits() + banner.sizeInBytes() <= first + resource.size());
+        // As an RGB32 image, each pixel's unused top byte must be 255.
+        QCOMPARE(banner.format(), QImage::Format_RGB32);
+        for (int y = 0; y < banner.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(banner.constScanLine(y));
+            for (int x = 0; x < banner.width(); ++x)
+                QCOMPARE(qAlpha(row[x]), 255);
+        }
     }
 
     void windowIconIsCompiledInWithTransparency() {

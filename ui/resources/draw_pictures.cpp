@@ -277,32 +277,41 @@ std::optional<QByteArray> iconFile(const QImage& image) {
     return out;
 }
 
-// The banner as an uncompressed 24-bit BMP whose rows run from the top (a negative height): each
-// row then holds the very bytes of a BGR888 image's row, which the program draws in place.
+// The banner as an uncompressed 32-bit BMP whose rows run from the top (a negative height), each
+// pixel its blue, green and red bytes and a fourth of 255, which readers ignore: on a
+// little-endian machine each row holds the very bytes of an RGB32 image's row, which the program
+// draws in place, copied to the screen as they are. The rows start 64 bytes into the file, past
+// a gap after the headers, so that they keep the 4-byte alignment of 32-bit pixels.
 QByteArray topDownBmp(const QImage& picture) {
-    const QImage bgr = picture.convertToFormat(QImage::Format_BGR888);
-    const int rowBytes = (bgr.width() * 3 + 3) / 4 * 4;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     constexpr int headersSize = 14 + 40;
-    const int pixelsSize = rowBytes * bgr.height();
+    constexpr int pixelsOffset = 64;
+    const int pixelsSize = rgb.width() * 4 * rgb.height();
     QByteArray out;
     out.append("BM", 2);
-    putDword(out, std::uint32_t(headersSize + pixelsSize));
+    putDword(out, std::uint32_t(pixelsOffset + pixelsSize));
     putDword(out, 0); // reserved
-    putDword(out, headersSize);
+    putDword(out, pixelsOffset);
     putDword(out, 40);
-    putDword(out, std::uint32_t(bgr.width()));
-    putDword(out, std::uint32_t(-bgr.height()));
+    putDword(out, std::uint32_t(rgb.width()));
+    putDword(out, std::uint32_t(-rgb.height()));
     putWord(out, 1);
-    putWord(out, 24);
+    putWord(out, 32);
     putDword(out, 0); // uncompressed
     putDword(out, std::uint32_t(pixelsSize));
     putDword(out, std::uint32_t(picture.dotsPerMeterX()));
     putDword(out, std::uint32_t(picture.dotsPerMeterY()));
     putDword(out, 0);
     putDword(out, 0);
-    for (int y = 0; y < bgr.height(); ++y) {
-        out.append(reinterpret_cast<const char*>(bgr.constScanLine(y)), bgr.width() * 3);
-        out.append(QByteArray(rowBytes - bgr.width() * 3, '\0'));
+    out.append(QByteArray(pixelsOffset - headersSize, '\0'));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            out.append(char(qBlue(row[x])));
+            out.append(char(qGreen(row[x])));
+            out.append(char(qRed(row[x])));
+            out.append(char(255));
+        }
     }
     return out;
 }

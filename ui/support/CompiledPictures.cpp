@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QResource>
+#include <QSysInfo>
 #include <QtEndian>
 
 namespace tutarix {
@@ -20,22 +21,25 @@ qint32 Read32(const uchar* at) {
     return qFromLittleEndian<qint32>(at);
 }
 
-// The pixels of an uncompressed 24-bit BMP whose rows run from the top, with the file's
-// resolution, or a null image for any other file. Such rows are those of a BGR888 image, which is
-// drawn from the file's bytes where they lie: no copy of the pixels is made.
-QImage FromTopDownBmp24(const uchar* bytes, qint64 size) {
+// The pixels of an uncompressed 32-bit BMP whose rows run from the top, with the file's
+// resolution, or a null image for any other file. On a little-endian machine such rows, where
+// each pixel's fourth byte is 255, are those of an RGB32 image, which is drawn from the file's
+// bytes where they lie, as long as they lie 4-byte aligned: no copy of the pixels is made, and the
+// screen takes them as they are.
+QImage FromTopDownBmp32(const uchar* bytes, qint64 size) {
     constexpr qint64 Headers = 14 + 40;
-    if (size < Headers || bytes[0] != 'B' || bytes[1] != 'M' || Read32(bytes + 14) != 40 ||
-        Read16(bytes + 28) != 24 || Read32(bytes + 30) != 0)
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || size < Headers || bytes[0] != 'B' ||
+        bytes[1] != 'M' || Read32(bytes + 14) != 40 || Read16(bytes + 28) != 32 ||
+        Read32(bytes + 30) != 0)
         return {};
     const qint64 offset = Read32(bytes + 10);
     const int width = Read32(bytes + 18);
-    const int rows = Read32(bytes + 22);
-    const qint64 height = -qint64(rows);
-    const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
-    if (width <= 0 || height <= 0 || offset < Headers || offset + stride * height > size)
+    const qint64 height = -qint64(Read32(bytes + 22));
+    const qint64 stride = qint64(width) * 4;
+    if (width <= 0 || height <= 0 || offset < Headers || offset + stride * height > size ||
+        reinterpret_cast<quintptr>(bytes + offset) % alignof(QRgb) != 0)
         return {};
-    QImage image(bytes + offset, width, int(height), stride, QImage::Format_BGR888);
+    QImage image(bytes + offset, width, int(height), stride, QImage::Format_RGB32);
     if (const qint32 across = Read32(bytes + 38); across != 0)
         image.setDotsPerMeterX(across);
     if (const qint32 down = Read32(bytes + 42); down != 0)
@@ -48,7 +52,7 @@ QImage FromTopDownBmp24(const uchar* bytes, qint64 size) {
 QImage CompiledBanner() {
     const QResource resource(BannerPath);
     if (resource.compressionAlgorithm() == QResource::NoCompression) {
-        const QImage banner = FromTopDownBmp24(resource.data(), resource.size());
+        const QImage banner = FromTopDownBmp32(resource.data(), resource.size());
         if (!banner.isNull())
             return banner;
     }
