@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -348,7 +349,9 @@ private slots:
     // typed without ".pdf" its suffix, and the preview shows the page and closes.
     void theSaveDialogAddsTheSuffix() {
         QTest::keyClicks(tlPrice, "1500000");
-        form->receiptDialogs().choosePdfPath = ReceiptDialogs::standard(form).choosePdfPath;
+        PrintingModule printing;
+        form->receiptDialogs().choosePdfPath =
+            ReceiptDialogs::standard(form, printing).choosePdfPath;
         answerDialog<QFileDialog>(
             [this](QFileDialog* dialog) {
                 dialog->selectFile(folder.filePath("fis"));
@@ -363,7 +366,8 @@ private slots:
 
     void thePreviewOpensAndCloses() {
         QTest::keyClicks(tlPrice, "1500000");
-        form->receiptDialogs().preview = ReceiptDialogs::standard(form).preview;
+        PrintingModule printing;
+        form->receiptDialogs().preview = ReceiptDialogs::standard(form, printing).preview;
         bool previewed = false;
         answerDialog<QPrintPreviewDialog>(
             [&](QPrintPreviewDialog* dialog) {
@@ -373,6 +377,25 @@ private slots:
             },
             [this] { rightClick(form, QPoint(5, 300), "Baskı Önizleme…"); });
         QVERIFY(previewed);
+        QVERIFY(windows->reported.isEmpty());
+        QVERIFY(tlPrice->isVisible());
+    }
+
+    // The real print dialog, from the module loaded at the first print: cancelled, it prints
+    // nothing and says nothing, and the window goes on.
+    void thePrintDialogOpensAndCancels() {
+        QTest::keyClicks(tlPrice, "1500000");
+        PrintingModule printing;
+        form->receiptDialogs().choosePrinter =
+            ReceiptDialogs::standard(form, printing).choosePrinter;
+        QString title;
+        answerDialog<QPrintDialog>(
+            [&](QPrintDialog* dialog) {
+                title = dialog->windowTitle();
+                dialog->reject();
+            },
+            [this] { QTest::keyClick(tlPrice, Qt::Key_P, Qt::ControlModifier); });
+        QCOMPARE(title, QStringLiteral("Makbuzu Yazdır"));
         QVERIFY(windows->reported.isEmpty());
         QVERIFY(tlPrice->isVisible());
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program in a real X server with a window manager, as a user would, and checks
 # that its window appears with its title and that closing it ends the process with exit code 0:
-# once by Alt+F4 and once by the "Kapat" button.
+# once by Alt+F4 and once by the "Kapat" button. Then that the window starts without Qt's print
+# support, and that Ctrl+P loads it from the program's own module and opens the print dialog.
 set -euo pipefail
 
 program=$1
@@ -17,11 +18,10 @@ openbox >/dev/null 2>&1 &
 window_manager=$!
 trap 'kill $window_manager 2>/dev/null || true' EXIT
 
-run_and_close() {
-    local how=$1
+# Starts the program and waits for its window: sets pid and window.
+start() {
     "$program" &
-    local pid=$!
-    local window
+    pid=$!
     if ! window=$(timeout 20 xdotool search --sync --name "example\\.com \\(Tutarix\\)" | head -n 1); then
         echo "no window titled '$title' appeared"
         kill "$pid" 2>/dev/null || true
@@ -30,6 +30,11 @@ run_and_close() {
     [ "$(xdotool getwindowname "$window")" = "$title" ]
     sleep 0.5
     xdotool windowactivate --sync "$window" 2>/dev/null || true
+}
+
+run_and_close() {
+    local how=$1
+    start || return 1
     case $how in
     alt-f4) xdotool key alt+F4 ;;
     kapat)
@@ -47,6 +52,42 @@ run_and_close() {
     echo "closed by $how with exit code 0"
 }
 
+dialog_open() {
+    xdotool search --name "^Makbuzu Yazd" >/dev/null
+}
+
+print_support_on_demand() {
+    start || return 1
+    if grep -q libQt6PrintSupport "/proc/$pid/maps"; then
+        echo "the window started with the print support loaded"
+        kill "$pid"
+        return 1
+    fi
+    xdotool key ctrl+p
+    local dialog
+    if ! dialog=$(timeout 20 xdotool search --sync --name "^Makbuzu Yazd" | head -n 1); then
+        echo "Ctrl+P opened no print dialog"
+        kill "$pid"
+        return 1
+    fi
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool key Escape
+    for _ in $(seq 100); do
+        dialog_open || break
+        sleep 0.1
+    done
+    local closed=yes
+    dialog_open && closed=no
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    if [ $closed = no ]; then
+        echo "Esc left the print dialog open"
+        return 1
+    fi
+    echo "the print support loaded at the first Ctrl+P, and Esc closed its dialog"
+}
+
 sleep 0.5
 run_and_close alt-f4
 run_and_close kapat
+print_support_on_demand

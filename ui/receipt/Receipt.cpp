@@ -8,7 +8,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -49,6 +48,10 @@ Receipt::Receipt(SlipAmounts amounts, QString priceCaption, QString paidCaption,
     , m_priceCaption(std::move(priceCaption))
     , m_paidCaption(std::move(paidCaption))
     , m_issued(std::move(issued)) {}
+
+QString Receipt::documentName() {
+    return QStringLiteral("Bilgi Fişi");
+}
 
 QPageSize Receipt::pageSizeFor(const QLocale& locale) {
     return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
@@ -149,12 +152,6 @@ void Receipt::draw(QPagedPaintDevice& device) const {
         throw Failure(QStringLiteral("Makbuz sayfaya çizilemedi"));
 }
 
-void Receipt::print(QPrinter& printer) const {
-    draw(printer);
-    if (printer.printerState() == QPrinter::Error)
-        throw Failure(QStringLiteral("Makbuz yazdırılamadı"));
-}
-
 void Receipt::writePdf(const QString& path, const QPageSize& pageSize) const {
     const auto notSaved = [&path](const QString& reason) {
         return Failure(QStringLiteral("Makbuz kaydedilemedi: ") + QDir::toNativeSeparators(path) +
@@ -167,7 +164,7 @@ void Receipt::writePdf(const QString& path, const QPageSize& pageSize) const {
     {
         QPdfWriter writer(&file);
         writer.setPageSize(pageSize);
-        writer.setTitle(QStringLiteral("Bilgi Fişi"));
+        writer.setTitle(documentName());
         writer.setCreator(maker::ApplicationTitle());
         draw(writer);
     }

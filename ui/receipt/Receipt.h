@@ -10,7 +10,6 @@
 class QLocale;
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 namespace tutarix {
 
@@ -27,15 +26,15 @@ public:
     // The captions of the price and the paid rows, as the window names them.
     Receipt(SlipAmounts amounts, QString priceCaption, QString paidCaption, QDateTime issued);
 
+    // The document's name, as a print queue or a PDF viewer shows it.
+    static QString documentName();
+
     // Letter where the US measures are used, A4 elsewhere.
     static QPageSize pageSizeFor(const QLocale& locale);
 
     // Draws the receipt on the current page of a printer or a PDF writer. Throws
     // std::runtime_error when the device takes no painting.
     void draw(QPagedPaintDevice& device) const;
-
-    // Prints on a printer that the print dialog set up; throws std::runtime_error on failure.
-    void print(QPrinter& printer) const;
 
     // Writes the receipt as a one-page PDF: the whole file or, on any failure, none, and the
     // file that stood there before stays. Throws std::runtime_error telling why.

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace tutarix {
 
+class PrintingModule;
+
 // What the receipt commands ask the user and the clock, each replaceable (by tests).
 struct ReceiptDialogs {
     // Draws the receipt on a printer's current page.
@@ -25,9 +27,9 @@ struct ReceiptDialogs {
     // When the receipt is issued.
     std::function<QDateTime()> now;
 
-    // The print dialog, the print preview, the save dialog offering "makbuz.pdf" in the
-    // documents folder, and the system clock, the dialogs over `parent`.
-    static ReceiptDialogs standard(QWidget* parent);
+    // The print dialog and the print preview of `printing`, the save dialog offering
+    // "makbuz.pdf" in the documents folder, and the system clock, the dialogs over `parent`.
+    static ReceiptDialogs standard(QWidget* parent, PrintingModule& printing);
 
     // The path with ".pdf" after it unless it ends so already (in any case), as the save
     // dialog gives it: a name typed without it would be hidden by the dialog's own filter.

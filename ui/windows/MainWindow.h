@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/Calculator.h"
+#include "ui/receipt/PrintingModule.h"
 #include "ui/receipt/ReceiptDialogs.h"
 
 #include <QWidget>
@@ -83,6 +84,8 @@ private:
     ErrorReporter& m_errors;
     Calculator m_calculator;
     AboutWindow* m_about = nullptr;
+    // Loaded when a receipt is first printed or previewed.
+    PrintingModule m_printing;
     ReceiptDialogs m_receiptDialogs;
 
     // The components, created in this order: later ones lie above earlier ones.
