@@ -9,6 +9,8 @@
 #include "ShownWindows.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QStyle>
 #include <QTest>
@@ -166,6 +168,7 @@ private slots:
     void everyTextFitsItsControl();
     void controlsNeitherOverlapNorStickOut_data();
     void controlsNeitherOverlapNorStickOut();
+    void headingsDrawnUnshapedAsShaped();
 
 private:
     QMap<QString, Ink> m_otherScaleInk;
@@ -345,6 +348,32 @@ void ScaledTextTest::controlsNeitherOverlapNorStickOut() {
             QVERIFY2(one.contains(other) || other.contains(one),
                      qPrintable(a->objectName() + QStringLiteral(" and ") + b->objectName()));
         }
+    }
+    QCOMPARE(windows.reported, QStringList());
+}
+
+// The headings' face is drawn without shaping, which would read its layout tables into memory
+// for nothing: no two letters of the headings are kerned by the face, and none joins another.
+// Shaped, every heading must look and measure exactly the same.
+void ScaledTextTest::headingsDrawnUnshapedAsShaped() {
+    ShownWindows windows;
+    QVERIFY(windows.show());
+    const QList<RaisedLabel*> headings = windows.main.findChildren<RaisedLabel*>();
+    QCOMPARE(headings.size(), 5);
+    for (RaisedLabel* heading : headings) {
+        const QFont unshaped = heading->font();
+        QFont shaped = unshaped;
+        shaped.setStyleStrategy(
+            QFont::StyleStrategy(unshaped.styleStrategy() & ~QFont::PreferNoShaping));
+        QVERIFY(shaped != unshaped);
+        const QSize size = heading->size();
+        const QImage drawn = heading->grab().toImage();
+        heading->setFont(shaped);
+        QCOMPARE(heading->size(), size);
+        QVERIFY2(heading->grab().toImage() == drawn, qPrintable(heading->text()));
+        QCOMPARE(QFontMetricsF(shaped).horizontalAdvance(heading->text()),
+                 QFontMetricsF(unshaped).horizontalAdvance(heading->text()));
+        heading->setFont(unshaped);
     }
     QCOMPARE(windows.reported, QStringList());
 }

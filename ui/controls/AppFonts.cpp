@@ -57,7 +57,12 @@ QFont AppFonts::window() {
 }
 
 QFont AppFonts::heading() {
-    return PixelFont(QStringLiteral("Arial"), 19);
+    QFont font = PixelFont(QStringLiteral("Arial"), 19);
+    // No two letters of the headings are kerned by the face and none joins another, so shaping
+    // them gives the very glyphs and places of the plain character map; it would read the face's
+    // layout tables, some 250 KB of memory, for nothing.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
 }
 
 QFont AppFonts::amount() {

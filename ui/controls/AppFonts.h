@@ -17,7 +17,7 @@ public:
     // "MS Sans Serif", 11 px; "Arial" on a screen scaled other than 1. Without the call above,
     // the face is picked at the first call, which must come after the application too.
     static QFont window();
-    static QFont heading(); // "Arial", 19 px
+    static QFont heading(); // "Arial", 19 px, drawn without shaping
     static QFont amount();  // "Tahoma", 13 px, bold
 };
 
