@@ -107,9 +107,8 @@ struct TlWordTable {
     Word tooLarge;
 };
 
-// Each group's words joined from the rows above; constexpr, so that a word too long for its record
-// fails the build (Utf8Words.cpp joins the table at compile time once to see).
-constexpr TlWordTable JoinWindows1254Words() {
+// Each group's words joined once at compile time from the rows above.
+inline constexpr TlWordTable Windows1254Words = [] {
     TlWordTable table;
     for (std::size_t n = 0; n < 1000; ++n)
         table.groups[n] =
@@ -118,20 +117,7 @@ constexpr TlWordTable JoinWindows1254Words() {
     table.tl = "TL";
     table.tooLarge = "\xC7ok B\xFCy\xFCk TL";
     return table;
-}
-
-// Joined when first spelled with, not at compile time: a table joined then would lie in the
-// program's file, read into memory at every start, whether an amount is spelled or not. Joining
-// takes microseconds. The wrapper is not constexpr, which keeps the compiler from joining it
-// after all.
-inline TlWordTable JoinWindows1254WordsNow() {
-    return JoinWindows1254Words();
-}
-
-inline const TlWordTable& Windows1254Words() {
-    static const TlWordTable table = JoinWindows1254WordsNow();
-    return table;
-}
+}();
 
 // The words of the amount from the table.
 inline void AppendWords(WordBuffer& out, Amount x, const TlWordTable& words) {

@@ -7,7 +7,7 @@ namespace tutarix {
 
 std::string TlAmountToWords(Amount x) {
     WordBuffer out;
-    tlwords::AppendWords(out, x, tlwords::Windows1254Words());
+    tlwords::AppendWords(out, x, tlwords::Windows1254Words);
     return out.str();
 }
 

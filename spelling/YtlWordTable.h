@@ -62,9 +62,8 @@ struct YtlWordTable {
     Word minus;
 };
 
-// Each group's words joined; constexpr, so that a word too long for its record fails the build
-// (Utf8Words.cpp joins the table at compile time once to see).
-constexpr YtlWordTable JoinWindows1254Words() {
+// Each group's words joined once at compile time.
+inline constexpr YtlWordTable Windows1254Words = [] {
     YtlWordTable table;
     for (int n = 0; n < 1000; ++n)
         table.groups[static_cast<std::size_t>(n)] = WordsOfGroup(n);
@@ -74,17 +73,7 @@ constexpr YtlWordTable JoinWindows1254Words() {
     table.krs = " Kr\xFE";
     table.minus = "- ";
     return table;
-}
-
-// Joined when first spelled with, not at compile time, as the TL table is (TlWordTable.h).
-inline YtlWordTable JoinWindows1254WordsNow() {
-    return JoinWindows1254Words();
-}
-
-inline const YtlWordTable& Windows1254Words() {
-    static const YtlWordTable table = JoinWindows1254WordsNow();
-    return table;
-}
+}();
 
 // A negative group wraps around to beyond the table.
 inline void AppendGroup(WordBuffer& out, int n, const YtlWordTable& words) {

@@ -21,13 +21,13 @@ std::string GroupToWords(int n) {
     if (n < 0 || n > 999)
         throw ConversionError("'" + std::to_string(n) + "' is not a group of three digits");
     WordBuffer out;
-    ytlwords::AppendGroup(out, n, ytlwords::Windows1254Words());
+    ytlwords::AppendGroup(out, n, ytlwords::Windows1254Words);
     return out.str();
 }
 
 std::string YtlAmountToWords(Amount x) {
     WordBuffer out;
-    ytlwords::AppendWords(out, x, ytlwords::Windows1254Words());
+    ytlwords::AppendWords(out, x, ytlwords::Windows1254Words);
     return out.str();
 }
 
