@@ -7,7 +7,9 @@
 // event loop does not run while measuring.
 //
 // Both fields start from "1234567" typed in, then take alternately a digit at the end and a
-// Backspace, so that their text keeps its length.
+// Backspace, so that their text keeps its length. TUTARIX_BENCH_TYPED, where set, is typed in
+// instead: scripts/instructions.sh types a whole number of millions, whose YTL amounts have no
+// kuruş, under valgrind, which computes long double at 64 bits and would spell kuruş wrongly.
 
 #include "LeastOfRepetitions.h"
 #include "OffscreenWidgets.h"
@@ -16,6 +18,7 @@
 #include "ui/windows/MainWindow.h"
 
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -29,7 +32,8 @@ enum class Painting { Off, On };
 void ShowTyped(QWidget& window, QWidget& field, Painting painting) {
     ShowActive(window);
     field.setFocus();
-    QTest::keyClicks(&field, QStringLiteral("1234567"));
+    const QString typed = qEnvironmentVariable("TUTARIX_BENCH_TYPED", QStringLiteral("1234567"));
+    QTest::keyClicks(&field, typed);
     if (painting == Painting::Off) {
         StopPainting(window);
     } else {
@@ -50,14 +54,21 @@ void TypeThenErase(benchmark::State& state, QWidget& field) {
 }
 
 void MainWindowKeystroke(benchmark::State& state, Painting painting) {
+    // An error box would wait for a click that never comes.
+    QStringList reported;
     ErrorReporter errors(QStringLiteral("Tutarix"));
+    errors.show = [&reported](const QString&, const QString& text) {
+        reported.append(text);
+    };
     MainWindow window(Separators{",", "."}, errors);
     AmountEdit* tlPrice = window.field(Field::TlPrice);
     ShowTyped(window, *tlPrice, painting);
     TypeThenErase(state, *tlPrice);
     Calculator& calculator = window.calculator();
-    if (calculator.field(Row::Price, Currency::Ytl).text().empty() ||
-        calculator.words(Row::Price, Currency::Tl).text() == ".")
+    if (!reported.isEmpty())
+        state.SkipWithError(("a keystroke failed: " + reported.constFirst().toStdString()).c_str());
+    else if (calculator.field(Row::Price, Currency::Ytl).text().empty() ||
+             calculator.words(Row::Price, Currency::Tl).text() == ".")
         state.SkipWithError("the keystrokes did not reach the recalculation");
 }
 

@@ -11,11 +11,8 @@ namespace tutarix {
 
 namespace {
 
-// The Windows-1254 tables in UTF-8, converted when first spelled with: only the command line
-// writes UTF-8, and the window, which shares the program, need not carry 64 KB of tables that it
-// never reads. Converting them takes microseconds. Not constexpr, or the compiler would convert
-// them at compile time into the program's file.
-tlwords::TlWordTable InUtf8(const tlwords::TlWordTable& from) {
+// The Windows-1254 tables in UTF-8.
+constexpr tlwords::TlWordTable InUtf8(const tlwords::TlWordTable& from) {
     tlwords::TlWordTable table;
     for (std::size_t n = 0; n < from.groups.size(); ++n)
         table.groups[n] = InUtf8(from.groups[n]);
@@ -26,7 +23,7 @@ tlwords::TlWordTable InUtf8(const tlwords::TlWordTable& from) {
     return table;
 }
 
-ytlwords::YtlWordTable InUtf8(const ytlwords::YtlWordTable& from) {
+constexpr ytlwords::YtlWordTable InUtf8(const ytlwords::YtlWordTable& from) {
     ytlwords::YtlWordTable table;
     for (std::size_t n = 0; n < from.groups.size(); ++n)
         table.groups[n] = InUtf8(from.groups[n]);
@@ -39,13 +36,27 @@ ytlwords::YtlWordTable InUtf8(const ytlwords::YtlWordTable& from) {
     return table;
 }
 
+// Every word fits its record in UTF-8 and holds nothing but ASCII and the Turkish letters: both
+// tables converted here at compile time once, where a word that does not is an error of the
+// build.
+static_assert(InUtf8(tlwords::Windows1254Words).tl.size() == 2);
+static_assert(InUtf8(ytlwords::Windows1254Words).zero.size() == 5);
+
+// Converted when first spelled with, and not at compile time into the program's file: only the
+// command line writes UTF-8, and the window, which shares the program, need not carry 64 KB of
+// tables that it never reads. Converting them takes microseconds. Not constexpr, or the compiler
+// would convert them at compile time after all.
+template <typename Table> Table InUtf8Now(const Table& from) {
+    return InUtf8(from);
+}
+
 const tlwords::TlWordTable& TlUtf8Words() {
-    static const tlwords::TlWordTable table = InUtf8(tlwords::Windows1254Words);
+    static const tlwords::TlWordTable table = InUtf8Now(tlwords::Windows1254Words);
     return table;
 }
 
 const ytlwords::YtlWordTable& YtlUtf8Words() {
-    static const ytlwords::YtlWordTable table = InUtf8(ytlwords::Windows1254Words);
+    static const ytlwords::YtlWordTable table = InUtf8Now(ytlwords::Windows1254Words);
     return table;
 }
 
