@@ -20,16 +20,7 @@ cmake --build --preset bench --target \
     words_command_bench
 
 bin=$PWD/build/bench
-out=$(mktemp -d)
-xvfb=
-cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$out"
-}
-trap cleanup EXIT
+source scripts/virtual-display.sh
 
 # Google Benchmark's CSV, repetitions interleaved at random so that the machine's drifts touch
 # both sides of a pair alike; of each, the least CPU time of its repetitions (the rest of the
@@ -60,14 +51,8 @@ echo "Converting a million amounts on the command line $words_runs times ..." >&
 # root window, where the probe sees it at once. The medians of the starts are taken. Both run in
 # the locale of the program's users.
 echo "Starting both programs $runs times each in Xvfb ..." >&2
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$out/display" ] && break
-    sleep 0.05
-done
-[ -s "$out/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb LANG=tr_TR.UTF-8 \
+start_virtual_display
+DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=tr_TR.UTF-8 \
     "$bin/bench/startup_probe" "$runs" "$bin/app/tutarix" "$bin/bench/bare_window" |
     awk '{ name = ($2 ~ /tutarix$/) ? "Tutarix" : "BareWindow"
            print name "StartupMs", $3; print name "PeakMiB", $4 }' >>"$out/figures"

@@ -15,16 +15,7 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench --target tutarix bare_window keystroke_bench
 
 bin=$PWD/build/bench
-out=$(mktemp -d)
-xvfb=
-cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$out"
-}
-trap cleanup EXIT
+source scripts/virtual-display.sh
 
 # The total of a callgrind output file.
 total() {
@@ -90,14 +81,8 @@ keystroke() {
         }' "$file"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$out/display" ] && break
-    sleep 0.05
-done
-[ -s "$out/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb LANG=tr_TR.UTF-8
+start_virtual_display
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=tr_TR.UTF-8
 {
     startup Tutarix "$bin/app/tutarix"
     startup BareWindow "$bin/bench/bare_window"
