@@ -1,7 +1,6 @@
 #include "ui/receipt/ReceiptDialogs.h"
 
 #include "ui/receipt/PrintingModule.h"
-#include "ui/receipt/ReceiptPrinting.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/receipt/ReceiptPrinting.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -14,8 +16,8 @@ class PrintingModule;
 
 // What the receipt commands ask the user and the clock, each replaceable (by tests).
 struct ReceiptDialogs {
-    // Draws the receipt on a printer's current page.
-    using Paint = std::function<void(QPrinter&)>;
+    // Draws the receipt on a printer's current page, as the printing module's preview asks.
+    using Paint = ReceiptPrinting::Paint;
 
     // Sets the printer up; false when the user cancels.
     std::function<bool(QPrinter&)> choosePrinter;
