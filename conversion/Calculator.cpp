@@ -71,9 +71,43 @@ void Calculator::clickBalanceCaption() {
 template <typename Step> void Calculator::run(Operation operation, Step step) {
     if (m_trace)
         m_trace->operationStarted(operation);
-    step();
+    try {
+        step();
+    } catch (...) {
+        settle(operation, std::current_exception());
+        throw;
+    }
+    settle(operation, nullptr);
     if (m_trace)
         m_trace->operationFinished(operation);
+}
+
+// An operation stops at its failing step: its row's words, and the balance that would have come
+// last, may still be another amount's. Run to its end, it has set them all.
+void Calculator::settle(Operation operation, const std::exception_ptr& failure) {
+    const auto index = [](Row r) {
+        return static_cast<std::size_t>(r);
+    };
+    switch (operation) {
+    case Operation::PriceFromTl:
+    case Operation::PriceFromYtl:
+        m_failures[index(Row::Price)] = failure;
+        break;
+    case Operation::PaidFromTl:
+    case Operation::PaidFromYtl:
+        m_failures[index(Row::Paid)] = failure;
+        break;
+    case Operation::Balance:
+        break;
+    }
+    m_failures[index(Row::Balance)] = failure;
+}
+
+void Calculator::requireInStep() const {
+    for (const std::exception_ptr& failure : m_failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
 }
 
 } // namespace tutarix

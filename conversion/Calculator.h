@@ -4,6 +4,9 @@
 #include "conversion/Converter.h"
 #include "conversion/Fields.h"
 
+#include <array>
+#include <exception>
+
 namespace tutarix {
 
 // The operations that the main window's events run.
@@ -48,17 +51,25 @@ public:
     // A click on the balance row's caption works the balance out again.
     void clickBalanceCaption();
 
+    // Throws the error of the failed operation that left a row's words, or the balance, behind
+    // the amounts they belong to; nothing where every row is in step. A row is in step again
+    // once an operation of its own runs to its end (a row's operation ends with the balance).
+    void requireInStep() const;
+
     void setTrace(CalculatorTrace* trace) { m_trace = trace; }
 
 private:
     void bind(Row row);
     template <typename Step> void run(Operation operation, Step step);
+    void settle(Operation operation, const std::exception_ptr& failure);
 
     AmountRow m_price;
     AmountRow m_paid;
     AmountRow m_balance;
     Converter m_converter{m_price, m_paid, m_balance};
     CalculatorTrace* m_trace = nullptr;
+    // Per row (price, paid, balance), what its last operation failed with, if it failed.
+    std::array<std::exception_ptr, 3> m_failures;
 };
 
 } // namespace tutarix

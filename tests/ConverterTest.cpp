@@ -231,6 +231,39 @@ TEST_F(ConverterTest, AFailureStopsTheOperationAtItsStep) {
     EXPECT_TRUE(form.trace.empty());
 }
 
+// After a failed step the rows are out of step, and the calculator says so with that failure,
+// until an operation of each row so left runs to its end: the row's own, or for the balance any
+// that ends with it.
+TEST_F(ConverterTest, AFailedStepLeavesItsRowsOutOfStepUntilTheyConvertAgain) {
+    const auto reason = [this]() -> std::string {
+        try {
+            form.calculator.requireInStep();
+        } catch (const ConversionError& e) {
+            return e.what();
+        }
+        return "in step";
+    };
+    type(tlPaid, "1E23");
+    EXPECT_EQ(reason(), "in step");
+    EXPECT_THROW(type(tlPrice, "1E24"), ConversionError);
+    EXPECT_EQ(reason(), "'1E18' is beyond the range of the YTL words");
+
+    // The balance is worked out again (9E17 YTL), while the price row still holds another
+    // amount's words.
+    form.calculator.clickBalanceCaption();
+    EXPECT_EQ(ytlBalance.text(), "9E17");
+    EXPECT_EQ(reason(), "'1E18' is beyond the range of the YTL words");
+    type(tlPrice, "9E23");
+    EXPECT_EQ(reason(), "in step");
+
+    // A balance beyond the words fails in the paid row's operation and on its own.
+    EXPECT_THROW(tlPaid.setValue(-9E23L), ConversionError);
+    EXPECT_EQ(reason(), "'1,8E18' is beyond the range of the YTL words");
+    EXPECT_THROW(form.calculator.clickBalanceCaption(), ConversionError);
+    type(tlPaid, "0");
+    EXPECT_EQ(reason(), "in step");
+}
+
 TEST_F(ConverterTest, EnglishSeparators) {
     test::TracedCalculator english({".", ","});
     EXPECT_TRUE(test::TypeKeys(english.field(Row::Price, Currency::Tl), "1234567"));

@@ -325,24 +325,41 @@ private slots:
     }
 
     // Where an amount has no words the slip is not made: the error box says why before any
-    // dialog asks for a printer or a file, and nothing is written.
+    // dialog asks for a printer or a file, and nothing is written. The copy of the amounts, whose
+    // words would be another amount's, is refused in the same way and leaves the clipboard alone.
     void aSlipThatCannotBeMadeIsReportedFirst_data() {
         QTest::addColumn<QString>("command");
-        QTest::newRow("print") << "Makbuzu Yazdır…";
-        QTest::newRow("preview") << "Baskı Önizleme…";
-        QTest::newRow("save") << "PDF Olarak Kaydet…";
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("print") << "Makbuzu Yazdır…"
+                               << "Fiş hazırlanamadı";
+        QTest::newRow("preview") << "Baskı Önizleme…"
+                                 << "Fiş hazırlanamadı";
+        QTest::newRow("save") << "PDF Olarak Kaydet…"
+                              << "Fiş hazırlanamadı";
+        QTest::newRow("copy") << "Tutarları Kopyala"
+                              << "Tutarlar kopyalanamadı";
     }
 
     void aSlipThatCannotBeMadeIsReportedFirst() {
         QFETCH(QString, command);
+        QFETCH(QString, refusal);
+        QApplication::clipboard()->setText("before");
         QTest::keyClicks(tlPrice, "1E24");
         QCOMPARE(windows->reported.size(), 1);
         windows->reported.clear();
         rightClick(form, QPoint(5, 300), command);
-        QCOMPARE(windows->reported,
-                 QStringList{"example.com (Tutarix) | Fiş hazırlanamadı: '1E18' is beyond the "
-                             "range of the YTL words."});
+        QCOMPARE(windows->reported, QStringList{"example.com (Tutarix) | " + refusal +
+                                                ": '1E18' is beyond the range of the YTL words."});
         QVERIFY(!QFileInfo::exists(pdf()));
+        QCOMPARE(QApplication::clipboard()->text(), QString("before"));
+
+        // Once the price converts again, the amounts and their words are in step.
+        windows->reported.clear();
+        QTest::keyClick(tlPrice, Qt::Key_Backspace);
+        QVERIFY(windows->reported.isEmpty());
+        rightClick(form, QPoint(5, 300), "Tutarları Kopyala");
+        QVERIFY(QApplication::clipboard()->text().startsWith(
+            "Mal / Hizmet Fiyatı\t1E2\t0,00\tYüz TL\tSifir\n"));
     }
 
     // The real dialogs, opened from the window and closed again: the save dialog gives a name

@@ -314,8 +314,16 @@ void MainWindow::showBannerPicture() {
     m_errors.guard([this] { m_banner->setPictureIndex(0); });
 }
 
+// Held to the receipt's rule: a table that cannot be made whole is reported, and the clipboard
+// keeps what it had.
 void MainWindow::copyAmounts() {
-    m_errors.guard([this] { QApplication::clipboard()->setText(shownAmounts().tabSeparated()); });
+    m_errors.guard([this] {
+        try {
+            QApplication::clipboard()->setText(shownAmounts().tabSeparated());
+        } catch (const ConversionError& error) {
+            throw std::runtime_error(std::string("Tutarlar kopyalanamadı: ") + error.what());
+        }
+    });
 }
 
 // Each receipt command makes the receipt first: one that cannot be made is reported before any

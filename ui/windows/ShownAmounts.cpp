@@ -20,6 +20,7 @@ QString ShownAmounts::Figure::shownWords() const {
 }
 
 ShownAmounts::ShownAmounts(Calculator& calculator, const std::array<QString, 3>& captions) {
+    calculator.requireInStep();
     const Row rows[] = {Row::Price, Row::Paid, Row::Balance};
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         m_lines[i] = {captions[i], Shown(calculator, rows[i], Currency::Tl),

@@ -28,7 +28,9 @@ public:
         Figure ytl;
     };
 
-    // The captions of the price, paid and balance rows, in that order.
+    // The captions of the price, paid and balance rows, in that order. Throws the error that
+    // left a row's words or the balance behind its amounts: such a table would pair figures
+    // with another amount's words.
     ShownAmounts(Calculator& calculator, const std::array<QString, 3>& captions);
 
     const std::array<Line, 3>& lines() const { return m_lines; }
