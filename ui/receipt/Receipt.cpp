@@ -43,11 +43,11 @@ void KeepMargins(QPagedPaintDevice& device) {
                           QPageLayout::Millimeter);
 }
 
-// Writes `bytes` into `file` and flushes its buffer to the system; false, the file then telling
-// why, where the system does not take them all. Where it takes only a part, as a full disk takes
-// what it has room for, Qt gives no reason: the write of the rest fails with the system's own.
-// The buffer is flushed here and not left to QSaveFile::commit(), which (in Qt 6.4) takes a
-// failure of that flush for success and puts the cut file in place.
+// Writes `bytes` into `file`; false, the file then telling why, where the system does not take
+// them all. Where it takes only a part, as a full disk takes what it has room for, Qt gives no
+// reason: the write of the rest fails with the system's own. The file is unbuffered, so that
+// every failure is one of these writes, which QSaveFile remembers: in Qt 6.4 its commit() takes
+// a failure of the last flush of a buffer for success and puts the cut file in place.
 bool WriteWhole(QSaveFile& file, QByteArrayView bytes) {
     while (!bytes.isEmpty()) {
         const qint64 written = file.write(bytes.data(), bytes.size());
@@ -55,8 +55,7 @@ bool WriteWhole(QSaveFile& file, QByteArrayView bytes) {
             return false;
         bytes = bytes.sliced(written);
     }
-    // A flush cut short keeps the rest in the buffer: the second one writes it or tells why not.
-    return file.flush() || file.flush();
+    return true;
 }
 
 } // namespace
@@ -190,7 +189,8 @@ void Receipt::writePdf(const QString& path, const QPageSize& pageSize) const {
     // Written beside the path and put in its place only once whole; a save file that is not
     // committed removes what it wrote.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !WriteWhole(file, pdf) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteWhole(file, pdf) ||
+        !file.commit())
         throw notSaved(file.errorString());
 }
 
