@@ -9,6 +9,7 @@
 #include "ui/windows/Maker.h"
 
 #include <QApplication>
+#include <QSettings>
 
 using namespace tutarix;
 
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     InstallQtTranslation(application, QLocale::system());
     // Before any window, so that a screen reader meets every control as it is meant to be read.
     InstallAccessibleInterfaces();
+    // The program keeps no settings. Qt's file dialog keeps its own, read when it opens and
+    // written when it goes (its folders, history and view), in the user's settings of Qt
+    // ("QtProject"), which every Qt program shares: those go where no file can be written or read.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 
     // The user's separators, read once: amounts keep this form for the life of the program.
     const Separators separators = LocaleSeparators(QLocale::system());

@@ -3,6 +3,8 @@
 #include "ui/support/Windows1254.h"
 #include "ui/windows/Maker.h"
 
+#include <QBuffer>
+#include <QByteArrayView>
 #include <QDir>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -39,6 +41,21 @@ void KeepMargins(QPagedPaintDevice& device) {
                                     std::max(current.right(), least),
                                     std::max(current.bottom(), least)),
                           QPageLayout::Millimeter);
+}
+
+// Writes `bytes` into `file`; false, the file then telling why, where the system does not take
+// them all. Where it takes only a part, as a full disk takes what it has room for, Qt gives no
+// reason: the write of the rest fails with the system's own. The file is unbuffered, so that
+// every failure is one of these writes, which QSaveFile remembers: in Qt 6.4 its commit() takes
+// a failure of the last flush of a buffer for success and puts the cut file in place.
+bool WriteWhole(QSaveFile& file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }
 
 } // namespace
@@ -157,18 +174,23 @@ void Receipt::writePdf(const QString& path, const QPageSize& pageSize) const {
         return Failure(QStringLiteral("Makbuz kaydedilemedi: ") + QDir::toNativeSeparators(path) +
                        QStringLiteral(" (") + reason + u')');
     };
-    // Written beside the path and put in its place only once whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw notSaved(file.errorString());
+    // Made in memory, where nothing fails unseen: the PDF writer does not look at what its writes
+    // return.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer memory(&pdf);
+        memory.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&memory);
         writer.setPageSize(pageSize);
         writer.setTitle(documentName());
         writer.setCreator(maker::ApplicationTitle());
         draw(writer);
     }
-    if (!file.commit())
+    // Written beside the path and put in its place only once whole; a save file that is not
+    // committed removes what it wrote.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteWhole(file, pdf) ||
+        !file.commit())
         throw notSaved(file.errorString());
 }
 
