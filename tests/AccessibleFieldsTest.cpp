@@ -445,14 +445,20 @@ private slots:
         QCOMPARE(words(), accepted ? spelledAmounts() : wordsBefore);
     }
 
-    void aConversionErrorIsReportedWhereTheWriteCameIn() {
+    // Once the write has returned, so that the screen reader has its answer before the box's own
+    // event loop runs.
+    void aConversionErrorIsReportedOnceTheWriteHasReturned() {
         // Beyond the largest amount in TL, a million times the YTL amount.
         const QString digits = "1" + QString(4940, '0');
         AccessibleOf(field(Field::YtlPrice))->setText(QAccessible::Value, digits);
-        QCOMPARE(windows->reported,
-                 QStringList{"example.com (Tutarix) | Floating point overflow."});
+        QCOMPARE(windows->reported, QStringList());
+        // What the write and its conversion did before the failing step stays.
         QCOMPARE(field(Field::YtlPrice)->text(),
                  QString::fromStdString(field(Field::YtlPrice)->model().text()));
+        const QStringList written = texts();
+        QTRY_COMPARE(windows->reported,
+                     QStringList{"example.com (Tutarix) | Floating point overflow."});
+        QCOMPARE(texts(), written);
 
         // The window goes on working.
         windows->reported.clear();
