@@ -200,7 +200,8 @@ private slots:
         QCOMPARE(reported, QStringList());
     }
 
-    // What Qt 6.4's own interface for a line edit gave a field alone in its window.
+    // What Qt 6.4's own interface for a line edit gave a field alone in its window, but for the
+    // read-only field, which it called editable too.
     void readsAsQtsLineEditDid_data() {
         QTest::addColumn<Editing>("editing");
         QTest::addColumn<bool>("enabled");
@@ -215,8 +216,7 @@ private slots:
                                   << setFocus;
         QTest::newRow("read-only")
             << Editing::ReadOnly << true << true
-            << QStringList{"focusable", "focused", "readOnly", "editable", "selectableText"}
-            << setFocus;
+            << QStringList{"focusable", "focused", "readOnly", "selectableText"} << setFocus;
         QTest::newRow("disabled") << Editing::Editable << false << true
                                   << QStringList{"disabled", "focusable", "editable",
                                                  "selectableText"}
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(accessible->text(QAccessible::Value), field(which)->text());
         QCOMPARE(accessible->state().readOnly, readOnly);
-        QVERIFY(accessible->state().editable);
+        QCOMPARE(accessible->state().editable, !readOnly);
         QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{SetFocus});
     }
 

@@ -39,6 +39,16 @@ STATES = (
     "has_popup read_only"
 ).split()
 
+# The amount fields by their names, and whether each is read-only.
+FIELDS = {
+    "Mal / Hizmet Fiyatı TL": False,
+    "Mal / Hizmet Fiyatı YTL": False,
+    "Ödenen Miktar TL": False,
+    "Ödenen Miktar YTL": False,
+    "Kalan Bakiye TL": True,
+    "Kalan Bakiye YTL": True,
+}
+
 TL_PRICE = "Mal / Hizmet Fiyatı TL"
 YTL_PRICE = "Mal / Hizmet Fiyatı YTL"
 
@@ -229,6 +239,14 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(program.text(TL_PRICE), "1.500.000")
         self.assertEqual(program.text(YTL_PRICE), "1,50")
         self.assertEqual(program.windows(), [])
+
+    def test_a_read_only_field_is_read_only_and_not_editable(self):
+        with self.started() as program:
+            for name, read_only in FIELDS.items():
+                with self.subTest(name):
+                    states = program.states(program.control(name, "text"))
+                    self.assertEqual("read_only" in states, read_only)
+                    self.assertEqual("editable" in states, not read_only)
 
     # Each write is answered at once, what its conversion did before the failing step stays, and
     # the box of its error opens after the answer. The cases: the writes that come before, each

@@ -42,11 +42,12 @@ void AmountEditAccessible::setText(QAccessible::Text t, const QString& text) noe
         QAccessibleWidget::setText(t, text);
 }
 
-// As Qt has always shown a line edit: editable text, read-only where the field is.
+// As Qt has always shown a line edit, but either editable or read-only, never both: a screen
+// reader that reads "editable" offers to edit a balance that takes no typing.
 QAccessible::State AmountEditAccessible::state() const noexcept {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = field()->isReadOnly();
-    state.editable = true;
+    state.editable = !state.readOnly;
     state.selectableText = true;
     return state;
 }
