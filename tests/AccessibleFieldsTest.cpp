@@ -537,9 +537,11 @@ private slots:
         QCOMPARE(windows->main.focusWidget(), field(Field::TlPrice));
         QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0", "0,00"}));
 
+        // The focus moves once the screen reader has its answer.
         QCOMPARE(actions->actionNames(), QStringList{SetFocus});
         actions->doAction(SetFocus);
-        QCOMPARE(windows->main.focusWidget(), tlPaid);
+        QCOMPARE(windows->main.focusWidget(), field(Field::TlPrice));
+        QTRY_COMPARE(windows->main.focusWidget(), tlPaid);
         paid->setText(QAccessible::Value, QStringLiteral("2000000"));
         QCOMPARE(texts(), QStringList({"0", "0,00", "2.000.000", "2,00", "-2.000.000", "-2,00"}));
     }

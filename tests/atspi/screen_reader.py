@@ -51,6 +51,7 @@ FIELDS = {
 
 TL_PRICE = "Mal / Hizmet Fiyatı TL"
 YTL_PRICE = "Mal / Hizmet Fiyatı YTL"
+BALANCE_CAPTION = "Kalan Bakiye"
 
 # 1E24 TL is 10^18 YTL, which has no words.
 NO_WORDS = "'1E18' is beyond the range of the YTL words."
@@ -273,6 +274,33 @@ class ScreenReaderTest(unittest.TestCase):
                 self.assertIn(NO_WORDS, texts)
                 self.assertEqual(program.text(TL_PRICE), left)
                 self.assertEqual(program.text(YTL_PRICE), "1E18")
+                program.close_error_box()
+                self.assertGoesOn(program)
+
+    # Where a press or a move of the focus fails, the answer comes first, then the box. Each
+    # starts from a TL price of 10^24 written as 10E23, which the field shows as 1E24 once the
+    # focus leaves it: that change converts the row again.
+    ACTIONS_THAT_FAIL = {
+        # The balance is worked out again from a YTL price of 10^18.
+        "press on the balance caption": lambda program: program.do_action(
+            program.control(BALANCE_CAPTION), "Press"),
+        "focus moved by the action": lambda program: program.do_action(
+            program.control(YTL_PRICE, "text"), "SetFocus"),
+        "focus grabbed": lambda program: program.grab_focus(program.control(YTL_PRICE, "text")),
+    }
+
+    def test_an_action_that_fails_is_answered_before_its_error_box_opens(self):
+        for case, action in self.ACTIONS_THAT_FAIL.items():
+            with self.subTest(case), self.started() as program:
+                self.assertTrue(program.set_text(TL_PRICE, "1,0E23"))
+                program.delete_text(TL_PRICE, 1, 2)
+                program.close_error_box()
+                self.assertIn("focused", program.states(program.control(TL_PRICE, "text")))
+
+                self.assertTrue(action(program))
+
+                texts, _ = program.error_box()
+                self.assertIn(NO_WORDS, texts)
                 program.close_error_box()
                 self.assertGoesOn(program)
 

@@ -1,6 +1,7 @@
 #include "ui/accessibility/AmountEditAccessible.h"
 
 #include "ui/accessibility/MouseReach.h"
+#include "ui/accessibility/OnceAnswered.h"
 #include "ui/controls/AmountEdit.h"
 
 #include <QFontMetrics>
@@ -57,9 +58,11 @@ QStringList AmountEditAccessible::actionNames() const noexcept {
     return MouseCanReach(*field()) ? QAccessibleWidget::actionNames() : QStringList();
 }
 
+// Done once the screen reader has its answer: the field that the focus leaves shows its amount in
+// full and converts it, which may fail, and the error box would hold the answer back.
 void AmountEditAccessible::doAction(const QString& actionName) noexcept {
     if (actionNames().contains(actionName))
-        QAccessibleWidget::doAction(actionName);
+        ActOnceAnswered(*field(), [this, actionName] { QAccessibleWidget::doAction(actionName); });
 }
 
 void AmountEditAccessible::selection(int selectionIndex, int* startOffset,
