@@ -120,9 +120,15 @@ class Program:
         self.window = wait_until(lambda: self.named("example.com (Tutarix)", "frame"),
                                  "the main window")
 
+    def quit(self):
+        """Closes the program by its "Kapat" button; its exit status."""
+        self.do_action(self.control("Kapat", "push button"), "Press")
+        return self.process.wait(APPEARS_S)
+
     def close(self):
-        self.process.kill()
-        self.process.wait()
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
 
     def _application(self):
         for child in self.bus.children(ROOT):
@@ -227,10 +233,12 @@ class ScreenReaderTest(unittest.TestCase):
 
     @contextlib.contextmanager
     def started(self):
-        """The program started afresh for one case."""
+        """The program started afresh for one case, and closed at its end, which it must survive:
+        built with the sanitizers, it fails at the first error they find."""
         program = Program(self.bus)
         try:
             yield program
+            self.assertEqual(program.quit(), 0)
         finally:
             program.close()
 
