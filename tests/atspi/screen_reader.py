@@ -276,7 +276,8 @@ class ScreenReaderTest(unittest.TestCase):
                     self.assertEqual(program.text(TL_PRICE), shown)
                 self.assertEqual(program.windows(), [])
 
-                write(program)
+                # The field takes the text; its conversion fails.
+                self.assertTrue(write(program))
 
                 texts, _ = program.error_box()
                 self.assertIn(NO_WORDS, texts)
@@ -303,7 +304,9 @@ class ScreenReaderTest(unittest.TestCase):
                 self.assertTrue(program.set_text(TL_PRICE, "1,0E23"))
                 program.delete_text(TL_PRICE, 1, 2)
                 program.close_error_box()
-                self.assertIn("focused", program.states(program.control(TL_PRICE, "text")))
+                tl_price = program.control(TL_PRICE, "text")
+                wait_until(lambda: "focused" in program.states(tl_price),
+                           "the focus back in the TL price")
 
                 self.assertTrue(action(program))
 
