@@ -200,7 +200,8 @@ private slots:
         QCOMPARE(reported, QStringList());
     }
 
-    // What Qt 6.4's own interface for a line edit gave a field alone in its window.
+    // What Qt 6.4's own interface for a line edit gave a field alone in its window, but for the
+    // read-only field, which it called editable too.
     void readsAsQtsLineEditDid_data() {
         QTest::addColumn<Editing>("editing");
         QTest::addColumn<bool>("enabled");
@@ -215,8 +216,7 @@ private slots:
                                   << setFocus;
         QTest::newRow("read-only")
             << Editing::ReadOnly << true << true
-            << QStringList{"focusable", "focused", "readOnly", "editable", "selectableText"}
-            << setFocus;
+            << QStringList{"focusable", "focused", "readOnly", "selectableText"} << setFocus;
         QTest::newRow("disabled") << Editing::Editable << false << true
                                   << QStringList{"disabled", "focusable", "editable",
                                                  "selectableText"}
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(accessible->text(QAccessible::Value), field(which)->text());
         QCOMPARE(accessible->state().readOnly, readOnly);
-        QVERIFY(accessible->state().editable);
+        QCOMPARE(accessible->state().editable, !readOnly);
         QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{SetFocus});
     }
 
@@ -445,14 +445,20 @@ private slots:
         QCOMPARE(words(), accepted ? spelledAmounts() : wordsBefore);
     }
 
-    void aConversionErrorIsReportedWhereTheWriteCameIn() {
+    // Once the write has returned, so that the screen reader has its answer before the box's own
+    // event loop runs.
+    void aConversionErrorIsReportedOnceTheWriteHasReturned() {
         // Beyond the largest amount in TL, a million times the YTL amount.
         const QString digits = "1" + QString(4940, '0');
         AccessibleOf(field(Field::YtlPrice))->setText(QAccessible::Value, digits);
-        QCOMPARE(windows->reported,
-                 QStringList{"example.com (Tutarix) | Floating point overflow."});
+        QCOMPARE(windows->reported, QStringList());
+        // What the write and its conversion did before the failing step stays.
         QCOMPARE(field(Field::YtlPrice)->text(),
                  QString::fromStdString(field(Field::YtlPrice)->model().text()));
+        const QStringList written = texts();
+        QTRY_COMPARE(windows->reported,
+                     QStringList{"example.com (Tutarix) | Floating point overflow."});
+        QCOMPARE(texts(), written);
 
         // The window goes on working.
         windows->reported.clear();
@@ -531,9 +537,11 @@ private slots:
         QCOMPARE(windows->main.focusWidget(), field(Field::TlPrice));
         QCOMPARE(texts(), QStringList({"0", "0,00", "0", "0,00", "0", "0,00"}));
 
+        // The focus moves once the screen reader has its answer.
         QCOMPARE(actions->actionNames(), QStringList{SetFocus});
         actions->doAction(SetFocus);
-        QCOMPARE(windows->main.focusWidget(), tlPaid);
+        QCOMPARE(windows->main.focusWidget(), field(Field::TlPrice));
+        QTRY_COMPARE(windows->main.focusWidget(), tlPaid);
         paid->setText(QAccessible::Value, QStringLiteral("2000000"));
         QCOMPARE(texts(), QStringList({"0", "0,00", "2.000.000", "2,00", "-2.000.000", "-2,00"}));
     }

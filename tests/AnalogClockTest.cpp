@@ -33,13 +33,10 @@ bool NearMark(QPoint p) {
 
 // Where the clocks' errors go: none is expected here.
 ErrorReporter& Errors() {
-    static ErrorReporter reporter = [] {
-        ErrorReporter made(QStringLiteral("AnalogClockTest"));
-        made.show = [](const QString&, const QString& text) {
-            QTest::qFail(qPrintable("a tick failed: " + text), __FILE__, __LINE__);
-        };
-        return made;
-    }();
+    static ErrorReporter reporter(QStringLiteral("AnalogClockTest"));
+    reporter.show = [](const QString&, const QString& text) {
+        QTest::qFail(qPrintable("a tick failed: " + text), __FILE__, __LINE__);
+    };
     return reporter;
 }
 

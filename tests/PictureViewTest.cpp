@@ -175,7 +175,9 @@ void PictureViewTest::aScreenReaderFollowsTheLink() {
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(spy.count(), 1);
+    // Followed once the screen reader has its answer.
+    QCOMPARE(spy.count(), 0);
+    QTRY_COMPARE(spy.count(), 1);
 }
 
 } // namespace tutarix

@@ -214,6 +214,9 @@ void RaisedLabelTest::pressActionOnlyWhileAClickDoesSomething() {
     const QString press = QAccessibleActionInterface::pressAction();
     QCOMPARE(actions->actionNames().contains(press), offered);
     actions->doAction(press);
+    // Pressed once the screen reader has its answer.
+    QCOMPARE(clicks, 0);
+    QCoreApplication::processEvents();
     QCOMPARE(clicks, offered ? 1 : 0);
 }
 

@@ -238,9 +238,10 @@ private slots:
             ActionsOf(mainWindow->findChild<QWidget*>(QStringLiteral("VrLabel3")));
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::pressAction());
+        // Pressed once the screen reader has its answer.
+        QVERIFY(log.entries.isEmpty());
+        QTRY_COMPARE(log.entries, QStringList({"(balance", "balance)"}));
         calculator.setTrace(nullptr);
-
-        QCOMPARE(log.entries, QStringList({"(balance", "balance)"}));
         QCOMPARE(Bytes(tlWords.text()), Bytes(TlAmountToWords(0)));
         QCOMPARE(Bytes(ytlWords.text()), Bytes(YtlAmountToWords(0)));
     }

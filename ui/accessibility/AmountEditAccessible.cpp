@@ -1,6 +1,7 @@
 #include "ui/accessibility/AmountEditAccessible.h"
 
 #include "ui/accessibility/MouseReach.h"
+#include "ui/accessibility/OnceAnswered.h"
 #include "ui/controls/AmountEdit.h"
 
 #include <QFontMetrics>
@@ -42,11 +43,12 @@ void AmountEditAccessible::setText(QAccessible::Text t, const QString& text) noe
         QAccessibleWidget::setText(t, text);
 }
 
-// As Qt has always shown a line edit: editable text, read-only where the field is.
+// As Qt has always shown a line edit, but either editable or read-only, never both: a screen
+// reader that reads "editable" offers to edit a balance that takes no typing.
 QAccessible::State AmountEditAccessible::state() const noexcept {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = field()->isReadOnly();
-    state.editable = true;
+    state.editable = !state.readOnly;
     state.selectableText = true;
     return state;
 }
@@ -56,9 +58,11 @@ QStringList AmountEditAccessible::actionNames() const noexcept {
     return MouseCanReach(*field()) ? QAccessibleWidget::actionNames() : QStringList();
 }
 
+// Done once the screen reader has its answer: the field that the focus leaves shows its amount in
+// full and converts it, which may fail, and the error box would hold the answer back.
 void AmountEditAccessible::doAction(const QString& actionName) noexcept {
     if (actionNames().contains(actionName))
-        QAccessibleWidget::doAction(actionName);
+        ActOnceAnswered(*field(), [this, actionName] { QAccessibleWidget::doAction(actionName); });
 }
 
 void AmountEditAccessible::selection(int selectionIndex, int* startOffset,

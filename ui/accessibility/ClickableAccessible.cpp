@@ -1,6 +1,7 @@
 #include "ui/accessibility/ClickableAccessible.h"
 
 #include "ui/accessibility/MouseReach.h"
+#include "ui/accessibility/OnceAnswered.h"
 #include "ui/controls/ClickableControl.h"
 
 namespace tutarix {
@@ -22,13 +23,17 @@ QStringList ClickableAccessible::actionNames() const noexcept {
     return names;
 }
 
+// Pressed once the screen reader has its answer: the balance worked out again by a press on its
+// caption may fail, and the error box would hold the answer back until it closed.
 void ClickableAccessible::doAction(const QString& actionName) noexcept {
     if (!actionNames().contains(actionName))
         return;
-    if (actionName == pressAction())
-        control()->click();
-    else
+    if (actionName != pressAction()) {
         QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    ClickableControl* pressed = control();
+    ActOnceAnswered(*pressed, [pressed] { pressed->click(); });
 }
 
 } // namespace tutarix

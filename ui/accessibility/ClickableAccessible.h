@@ -14,7 +14,7 @@ public:
     ClickableAccessible(ClickableControl* control, QAccessible::Role role);
 
     // Nothing to throw but a failed allocation: they only read the control, and a press clicks
-    // it, whose slots report their own errors.
+    // it once the screen reader has its answer, when its slots report their own errors.
     QStringList actionNames() const noexcept override;
     void doAction(const QString& actionName) noexcept override;
 

@@ -1,9 +1,8 @@
 #include "ui/accessibility/ShadowButtonAccessible.h"
 
 #include "ui/accessibility/MouseReach.h"
+#include "ui/accessibility/OnceAnswered.h"
 #include "ui/controls/ShadowButton.h"
-
-#include <QTimer>
 
 namespace tutarix {
 
@@ -38,7 +37,6 @@ QStringList ShadowButtonAccessible::actionNames() const noexcept {
 
 // Pressed once the screen reader has its answer, as Qt's own buttons are: the About window that
 // a press opens runs an event loop of its own, which would hold the answer back until it closed.
-// The mouse must still reach the button then.
 void ShadowButtonAccessible::doAction(const QString& actionName) noexcept {
     if (!actionNames().contains(actionName))
         return;
@@ -47,11 +45,7 @@ void ShadowButtonAccessible::doAction(const QString& actionName) noexcept {
         return;
     }
     ShadowButton* pressed = button();
-    // Nothing to throw: the click's slots report their own errors.
-    QTimer::singleShot(0, pressed, [pressed]() noexcept {
-        if (MouseCanReach(*pressed))
-            pressed->click();
-    });
+    ActOnceAnswered(*pressed, [pressed] { pressed->click(); });
 }
 
 } // namespace tutarix

@@ -110,10 +110,10 @@ void AmountEdit::detachModel() {
     m_model = nullptr;
 }
 
-template <typename Work> void AmountEdit::handle(Work&& work) {
+template <typename Work> void AmountEdit::handle(Work&& work, ErrorReporter::Opening opening) {
     if (!m_model)
         return;
-    m_errors.guard(work);
+    m_errors.guard(work, opening);
     // The line edit may have moved its own caret on the way; the model's state is what shows.
     if (m_model)
         showState();
@@ -179,7 +179,7 @@ template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&
 // Typed as a paste, and shown once when it ends.
 bool AmountEdit::replaceFromOutside(int start, int end, const QString& text) {
     bool accepted = false;
-    handle([&] {
+    const auto replace = [&] {
         const QString current = QString::fromStdString(m_model->text());
         const int size = static_cast<int>(current.size());
         const std::size_t from = Utf8Offset(current, std::clamp(std::min(start, end), 0, size));
@@ -188,7 +188,9 @@ bool AmountEdit::replaceFromOutside(int start, int end, const QString& text) {
             accepted = m_model->replace(from, to, utf8);
             return accepted;
         });
-    });
+    };
+    // The screen reader waits for the answer, which the box's own event loop would hold back.
+    handle(replace, ErrorReporter::Opening::Queued);
     return accepted;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "conversion/AmountFieldModel.h"
+#include "ui/support/ErrorReporter.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 
 namespace tutarix {
-
-class ErrorReporter;
 
 // A right-aligned one-line field for one amount: a view over an AmountFieldModel, which holds the
 // text, caret and selection and every editing rule. The view hands the model the user's keys,
@@ -33,7 +32,8 @@ public:
 
     // A screen reader's write: the characters [start, end) of the text replaced under the
     // field's rules, and the row converted as at a key release. False, with the warning beep,
-    // when refused; an error of the conversion is reported here.
+    // when refused. An error of the conversion is reported here, in a box that opens once the
+    // screen reader has its answer.
     bool replaceFromOutside(int start, int end, const QString& text);
 
     // Where the line edit draws its text: the contents less the text margins and its own margin.
@@ -65,7 +65,8 @@ private:
     void takeSelection();
     template <typename Edit> void typeBatched(const QString& text, Edit&& edit);
     void refuseUnless(bool accepted);
-    template <typename Work> void handle(Work&& work);
+    template <typename Work>
+    void handle(Work&& work, ErrorReporter::Opening opening = ErrorReporter::Opening::AtOnce);
 
     AmountFieldModel* m_model;
     ErrorReporter& m_errors;

@@ -16,7 +16,13 @@ QString ErrorReporter::errorText(const QString& message) {
     return message;
 }
 
-void ErrorReporter::report(const QString& message) noexcept {
+void ErrorReporter::report(const QString& message, Opening opening) noexcept {
+    if (opening == Opening::Queued) {
+        // Nothing to throw but a failed allocation: it only shows the box.
+        QMetaObject::invokeMethod(
+            &m_queue, [this, message]() noexcept { report(message); }, Qt::QueuedConnection);
+        return;
+    }
     const QString text = errorText(message);
     if (show) {
         show(m_caption, text);

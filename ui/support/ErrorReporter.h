@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -13,20 +14,31 @@ namespace tutarix {
 // whatever state the failing step left.
 class ErrorReporter {
 public:
+    // When the error box opens.
+    enum class Opening {
+        // At once, inside the handler, which goes on once the box is closed.
+        AtOnce,
+        // Once control is back in the event loop, after the handler has returned: for a handler
+        // whose caller waits for its answer, such as a screen reader's write, which the box's own
+        // event loop would hold back for as long as the box stayed open. A box still waiting
+        // when the reporter goes is dropped with it.
+        Queued,
+    };
+
     explicit ErrorReporter(QString caption);
 
     // Runs one handler's work; an exception it throws is reported here and goes no further.
-    template <typename Work> void guard(Work&& work) noexcept {
+    template <typename Work> void guard(Work&& work, Opening opening = Opening::AtOnce) noexcept {
         try {
             work();
         } catch (const std::exception& error) {
-            report(QString::fromUtf8(error.what()));
+            report(QString::fromUtf8(error.what()), opening);
         } catch (...) {
-            report(QStringLiteral("Unknown error"));
+            report(QStringLiteral("Unknown error"), opening);
         }
     }
 
-    void report(const QString& message) noexcept;
+    void report(const QString& message, Opening opening = Opening::AtOnce) noexcept;
 
     // The text of the error box: the message with a full stop added when it ends in a
     // character that sorts after the full stop, such as a letter or a digit.
@@ -39,6 +51,8 @@ public:
 
 private:
     QString m_caption;
+    // What a queued box waits on: it goes with the reporter.
+    QObject m_queue;
 };
 
 } // namespace tutarix
