@@ -165,39 +165,66 @@ run $tr --words
 printf '%s\n' "1.500.000${T}1,50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli  Krş" \
     "5${T}0,00${T}Beş TL${T}Sifir" "" "1.500${T}0,00${T}Bin Beşyüz TL${T}Sifir" >"$work/expected"
 cmp -s "$work/out" "$work/expected" || { fail "a file from another program:"; diff "$work/expected" "$work/out" | cat -A >&2; }
-[ "$(cat "$work/err")" = "tutarix: line 5: '﻿7' is not a valid floating point value" ] ||
+[ "$(cat "$work/err")" = "tutarix: line 5: '\xef\xbb\xbf7' is not a valid floating point value" ] ||
     fail "a byte-order mark on line 5: message '$(cat -A "$work/err")'"
 : >"$work/in"
 expect $tr "5${T}0,00${T}Beş TL${T}Sifir
 " --words " 5 "
 
-# Messages: control characters and bytes that are not UTF-8 escaped, a backslash doubled, a long
-# text cut after 60 characters; nothing raw from the input reaches the terminal.
+# Messages: control and format characters (bidirectional marks and isolates, a byte-order mark
+# inside a text), line and paragraph separators, unassigned code points, a combining mark with
+# nothing of the text to join, and bytes that are not UTF-8 (overlong forms, surrogates, beyond
+# U+10FFFF) escaped byte by byte, as printf and $'...' read them back; a backslash doubled, a
+# long text cut after 60 characters: nothing raw from the input reaches the terminal.
 nan="is not a valid floating point value"
 long=$(printf 'x%.0s' $(seq 70))
+cut="'$(printf 'x%.0s' $(seq 60))…'"
+# raw_free FILE: the messages are UTF-8 and hold no control, format or separator character but
+# their line ends.
+raw_free() {
+    perl -0777 -ne 'utf8::decode($_) or exit 1; s/\n//g; exit(/[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/ ? 1 : 0)' "$1"
+}
 while IFS='|' read -r bytes shown; do
     printf "$bytes\n" >"$work/in"
     run $tr --words
     [ "$status" -eq 1 ] || fail "the line '$bytes': exit status $status, not 1"
     [ "$(cat "$work/err")" = "tutarix: line 1: $shown $nan" ] ||
         fail "the line '$bytes': message '$(cat -A "$work/err")', not '$shown'"
-    perl -0777 -ne 'exit(/[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]/ ? 1 : 0)' "$work/err" ||
-        fail "the line '$bytes': a control character in the message"
-done <<'ROWS'
-a\0b|'a\0b'
+    raw_free "$work/err" || fail "the line '$bytes': a raw character in the message"
+done <<ROWS
+a\x00b|'a\x00b'
+\x001|'\x001'
 \033[31mred|'\x1b[31mred'
 \033]0;title\007|'\x1b]0;title\x07'
 1\t2|'1\t2'
+1\r2|'1\r2'
 \302\2332J|'\xc2\x9b2J'
+\302\2051|'\xc2\x851'
 \377\376|'\xff\xfe'
 \303(|'\xc3('
 \355\240\200|'\xed\xa0\x80'
-a\\b|'a\\b'
+\300\2001|'\xc0\x801'
+\340\200\261|'\xe0\x80\xb1'
+\360\200\200\261|'\xf0\x80\x80\xb1'
+\364\220\200\2001|'\xf4\x90\x80\x801'
+\342\200\256021|'\xe2\x80\xae021'
+\342\200\2171|'\xe2\x80\x8f1'
+\342\200\2151|'\xe2\x80\x8d1'
+1\357\273\2772|'1\xef\xbb\xbf2'
+\342\201\2461\342\201\251|'\xe2\x81\xa61\xe2\x81\xa9'
+\342\201\247\342\201\2501|'\xe2\x81\xa7\xe2\x81\xa81'
+\302\2551|'\xc2\xad1'
+\363\240\200\2011|'\xf3\xa0\x80\x811'
+\342\200\2501\342\200\251|'\xe2\x80\xa81\xe2\x80\xa9'
+\315\2701|'\xcd\xb81'
+\357\277\2761|'\xef\xbf\xbe1'
+\314\2011|'\xcc\x811'
+\033\314\201|'\x1b\xcc\x81'
+1\314\201|'1́'
+\303\2471|'ç1'
+a\\\\b|'a\\\\b'
+$long|$cut
 ROWS
-printf '%s\n' "$long" >"$work/in"
-run $tr --words
-[ "$(cat "$work/err")" = "tutarix: line 1: '$(printf 'x%.0s' $(seq 60))…' $nan" ] ||
-    fail "a line of 70 characters: message '$(cat "$work/err")'"
 head -c 1000000 /dev/zero | tr '\0' 'y' >"$work/in"
 run $tr --words
 [ "$status" -eq 1 ] || fail "a line of a million bytes: exit status $status"
