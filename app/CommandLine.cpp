@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/QuotedInput.h"
 #include "app/RawIo.h"
 #include "app/StandardStreams.h"
 #include "app/WordsCommand.h"
@@ -20,10 +21,40 @@ namespace tutarix {
 
 namespace {
 
-int UsageError(const QString& message) {
+int UsageError(const std::string& message) {
     std::fprintf(stderr, "tutarix: %s\nTry 'tutarix --help' for more information.\n",
-                 qPrintable(message));
+                 message.c_str());
     return WordsCommand::Trouble;
+}
+
+// The arguments exactly as given, one character for each byte. QCoreApplication decodes them as
+// UTF-8, turning bytes that are not UTF-8 into U+FFFD, so that neither a message nor the reading
+// could tell what was typed; the parser only compares the ASCII of option names, which is the
+// same either way, and each text it hands back is turned into the very bytes again by Bytes().
+QStringList ArgumentsAsGiven(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLatin1(argv[i]));
+    return arguments;
+}
+
+std::string Bytes(const QString& argument) {
+    const QByteArray bytes = argument.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The parser's error with each unknown option quoted as every text from the user is; the other
+// errors (a value after an option that takes none) name only an option of ours.
+std::string ParseError(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return Bytes(parser.errorText());
+    if (unknown.size() == 1)
+        return "Unknown option " + QuotedInput(Bytes(unknown.front())) + ".";
+    std::string names;
+    for (const QString& name : unknown)
+        names += (names.empty() ? "" : ", ") + QuotedInput(Bytes(name));
+    return "Unknown options: " + names + ".";
 }
 
 // The help or the version on standard output; a write that fails is an output error like any.
@@ -67,14 +98,15 @@ int ConvertWords(const StandardStreams& streams, const QCommandLineParser& parse
         return command.convertInput(StandardStreams::Input);
     std::vector<std::string> amounts;
     for (const QString& argument : arguments)
-        amounts.push_back(argument.toStdString());
+        amounts.push_back(Bytes(argument));
     return command.convertArguments(amounts);
 }
 
 } // namespace
 
-int RunCommandLine(int& argc, char** argv) {
+int RunCommandLine(int argc, char** argv) {
     const StandardStreams streams = StandardStreams::hold();
+    const QStringList arguments = ArgumentsAsGiven(argc, argv);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tutarix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUTARIX_VERSION));
@@ -120,8 +152,8 @@ int RunCommandLine(int& argc, char** argv) {
                        "standard input. Put -- before a negative one."),
         QStringLiteral("[amounts...]"));
 
-    if (!parser.parse(QCoreApplication::arguments()))
-        return UsageError(parser.errorText());
+    if (!parser.parse(arguments))
+        return UsageError(ParseError(parser));
     if (parser.isSet(help))
         return Show(streams, parser.helpText());
     if (parser.isSet(version))
@@ -129,12 +161,12 @@ int RunCommandLine(int& argc, char** argv) {
     if (!parser.isSet(words)) {
         for (const QCommandLineOption& only : {tl, ytl, cLocale}) {
             if (parser.isSet(only))
-                return UsageError(QStringLiteral("--%1 goes with --words").arg(only.names()[0]));
+                return UsageError("--" + only.names()[0].toStdString() + " goes with --words");
         }
-        return UsageError(QStringLiteral("amounts are converted with --words"));
+        return UsageError("amounts are converted with --words");
     }
     if (parser.isSet(tl) && parser.isSet(ytl))
-        return UsageError(QStringLiteral("--tl and --ytl exclude each other"));
+        return UsageError("--tl and --ytl exclude each other");
 
     try {
         return ConvertWords(streams, parser, parser.isSet(ytl), parser.isSet(cLocale));

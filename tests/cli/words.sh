@@ -175,7 +175,8 @@ expect $tr "5${T}0,00${T}Beş TL${T}Sifir
 # inside a text), line and paragraph separators, unassigned code points, a combining mark with
 # nothing of the text to join, and bytes that are not UTF-8 (overlong forms, surrogates, beyond
 # U+10FFFF) escaped byte by byte, as printf and $'...' read them back; a backslash doubled, a
-# long text cut after 60 characters: nothing raw from the input reaches the terminal.
+# long text cut after 60 characters. The same in a line of standard input, in an amount given
+# and in the name of an unknown option: nothing raw from the user reaches the terminal.
 nan="is not a valid floating point value"
 long=$(printf 'x%.0s' $(seq 70))
 cut="'$(printf 'x%.0s' $(seq 60))…'"
@@ -191,6 +192,20 @@ while IFS='|' read -r bytes shown; do
     [ "$(cat "$work/err")" = "tutarix: line 1: $shown $nan" ] ||
         fail "the line '$bytes': message '$(cat -A "$work/err")', not '$shown'"
     raw_free "$work/err" || fail "the line '$bytes': a raw character in the message"
+    # A NUL cannot stand in an argument.
+    case $bytes in *'\x00'*) continue ;; esac
+    printf -v argument "$bytes"
+    : >"$work/in"
+    run $tr --words -- "$argument"
+    [ "$status" -eq 1 ] || fail "the argument '$bytes': exit status $status, not 1"
+    [ "$(cat "$work/err")" = "tutarix: argument 1: $shown $nan" ] ||
+        fail "the argument '$bytes': message '$(cat -A "$work/err")', not '$shown'"
+    raw_free "$work/err" || fail "the argument '$bytes': a raw character in the message"
+    run $tr --words "--$argument" 1
+    [ "$status" -eq 2 ] || fail "the option '--$bytes': exit status $status, not 2"
+    [ "$(head -1 "$work/err")" = "tutarix: Unknown option $shown." ] ||
+        fail "the option '--$bytes': message '$(cat -A "$work/err")', not '$shown'"
+    raw_free "$work/err" || fail "the option '--$bytes': a raw character in the message"
 done <<ROWS
 a\x00b|'a\x00b'
 \x001|'\x001'
@@ -280,5 +295,11 @@ for arguments in "--help-all" "-platform offscreen" "--words --bogus 1" "-x"; do
     grep -q "^tutarix: Unknown option '" "$work/err" || fail "tutarix $arguments: message '$(cat "$work/err")'"
 done
 grep -q -- "help-all" <(without_display --help) && fail "--help offers --help-all"
+# Several unknown options, each quoted and escaped as a single one is.
+without_display --words --a $'--\e[2J' 1 >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 2 ] || fail "two unknown options: exit status $status, not 2"
+[ "$(head -1 "$work/err")" = "tutarix: Unknown options: 'a', '\x1b[2J'." ] ||
+    fail "two unknown options: message '$(cat -A "$work/err")'"
 
 verdict
