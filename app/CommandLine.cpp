@@ -107,7 +107,12 @@ int ConvertWords(const StandardStreams& streams, const QCommandLineParser& parse
 int RunCommandLine(int argc, char** argv) {
     const StandardStreams streams = StandardStreams::hold();
     const QStringList arguments = ArgumentsAsGiven(argc, argv);
-    QCoreApplication application(argc, argv);
+    // Qt is given the program's name alone: the help names it by that name rather than by the
+    // path it was started from, and Qt takes none of the arguments for itself.
+    int qtArgc = 1;
+    char name[] = "tutarix";
+    char* qtArgv[] = {name, nullptr};
+    QCoreApplication application(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QStringLiteral("tutarix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUTARIX_VERSION));
 

@@ -111,6 +111,9 @@ run $tr --help
 for option in --help --version --words --tl --ytl --c-locale; do
     grep -q -- "$option" "$work/out" || fail "--help does not tell of $option"
 done
+# The program by its name, however it was started (here by its path in the build).
+[ "$(head -1 "$work/out")" = "Usage: tutarix [options] [amounts...]" ] ||
+    fail "--help begins '$(head -1 "$work/out")'"
 run $tr --version
 [ "$status" -eq 0 ] || fail "--version: exit status $status"
 [ "$(cat "$work/out")" = "tutarix $version" ] || fail "--version says '$(cat "$work/out")'"
