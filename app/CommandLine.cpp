@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,20 @@ int ConvertWords(const StandardStreams& streams, const QCommandLineParser& parse
     return command.convertArguments(amounts);
 }
 
+// The first long option written with one dash ("-words"), which Qt's parser takes for the option
+// itself; none where there is none. Here, as with getopt, one dash goes before one letter and
+// two before a word: an option has one spelling, the one that the help shows.
+std::optional<std::string> SingleDashWord(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.size() > 2 && argument.startsWith(u'-') && argument[1] != u'-')
+            return Bytes(argument);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -159,6 +174,9 @@ int RunCommandLine(int argc, char** argv) {
 
     if (!parser.parse(arguments))
         return UsageError(ParseError(parser));
+    // After a parse without errors, whatever starts with one dash before "--" is an option.
+    if (const std::optional<std::string> word = SingleDashWord(arguments))
+        return UsageError("Unknown option " + QuotedInput(*word) + ".");
     if (parser.isSet(help))
         return Show(streams, parser.helpText());
     if (parser.isSet(version))

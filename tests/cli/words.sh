@@ -298,6 +298,23 @@ for arguments in "--help-all" "-platform offscreen" "--words --bogus 1" "-x"; do
     grep -q "^tutarix: Unknown option '" "$work/err" || fail "tutarix $arguments: message '$(cat "$work/err")'"
 done
 grep -q -- "help-all" <(without_display --help) && fail "--help offers --help-all"
+# A long option takes two dashes: with one it is refused, not taken for the option; -h and -v
+# are the short ones.
+for arguments in "-words 1" "--words -ytl 1" "-help" "-version" "--words -tl 1" "--words -c-locale 1"; do
+    # shellcheck disable=SC2086 # the arguments are meant to split
+    without_display $arguments >"$work/out" 2>"$work/err"
+    status=$?
+    option=$(printf '%s\n' $arguments | grep -m1 -- '^-[a-z]')
+    [ "$status" -eq 2 ] || fail "tutarix $arguments: exit status $status, not 2"
+    [ ! -s "$work/out" ] || fail "tutarix $arguments: wrote $(cat "$work/out")"
+    [ "$(head -1 "$work/err")" = "tutarix: Unknown option '$option'." ] ||
+        fail "tutarix $arguments: message '$(cat "$work/err")'"
+done
+for option in -h -v; do
+    without_display $option >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq 0 ] && [ -s "$work/out" ] || fail "tutarix $option: exit status $status"
+done
 # Several unknown options, each quoted and escaped as a single one is.
 without_display --words --a $'--\e[2J' 1 >"$work/out" 2>"$work/err"
 status=$?
