@@ -119,6 +119,13 @@ std::optional<std::string> SingleDashWord(const QStringList& arguments) {
 
 } // namespace
 
+int NoDisplay() {
+    std::fputs("tutarix: there is no display to show the window on; tutarix --words converts "
+               "amounts without one\n",
+               stderr);
+    return WordsCommand::Trouble;
+}
+
 int RunCommandLine(int argc, char** argv) {
     const StandardStreams streams = StandardStreams::hold();
     const QStringList arguments = ArgumentsAsGiven(argc, argv);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program on the command line: the words of amounts given and of standard input, in
 # several locales, the messages and exit statuses of amounts that fail, --help and --version.
-# Every run is without a display: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
+# Every run is without a display: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM; at the
+# end, the program without arguments where it has no display to show its window on.
 #
 #   words.sh TUTARIX VERSION
 set -uo pipefail
@@ -321,5 +322,54 @@ status=$?
 [ "$status" -eq 2 ] || fail "two unknown options: exit status $status, not 2"
 [ "$(head -1 "$work/err")" = "tutarix: Unknown options: 'a', '\x1b[2J'." ] ||
     fail "two unknown options: message '$(cat -A "$work/err")'"
+
+# Without arguments and without a display: one line that says so and what works without one,
+# exit status 2, where Qt would abort the program. No display named; one that does not exist or
+# is no display name at all; a Wayland session without its compositor; the platforms that the
+# user names in QT_QPA_PLATFORM, which are the ones tried.
+no_display="tutarix: there is no display to show the window on; tutarix --words converts amounts without one"
+for n in $(seq 90 199); do
+    xdpyinfo -display ":$n" >/dev/null 2>&1 || break
+done
+while read -r -a variables; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        XDG_RUNTIME_DIR="$work" "${variables[@]}" "$program" </dev/null >"$work/out" 2>"$work/err"
+    status=$?
+    status_is 2 "$no_display" "${variables[*]} tutarix"
+    [ ! -s "$work/out" ] || fail "${variables[*]} tutarix: wrote $(cat "$work/out")"
+done <<ROWS
+LANG=$tr
+DISPLAY=:$n
+DISPLAY=no-display-name
+XDG_SESSION_TYPE=wayland DISPLAY=:$n
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-nowhere
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$work/wayland-nowhere
+QT_QPA_PLATFORM=xcb
+QT_QPA_PLATFORM=wayland DISPLAY=:$n
+QT_QPA_PLATFORM=xcb;wayland-egl
+ROWS
+# A platform that needs no display still shows the window, as the window tests use it, also as
+# the fallback after one that fails: the program loads it and runs until it is ended.
+for platform in offscreen "xcb;offscreen" minimal; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM="$platform" \
+        XDG_RUNTIME_DIR="$work" QT_LOGGING_RULES="qt.qpa.plugin.debug=true" \
+        "$program" </dev/null >"$work/out" 2>"$work/err" &
+    pid=$!
+    for _ in $(seq 600); do
+        grep -q "Successfully loaded Qt platform plugin" "$work/err" && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null
+    else
+        wait "$pid"
+        fail "QT_QPA_PLATFORM=$platform tutarix: ended with status $?: $(cat "$work/err")"
+    fi
+    grep -q "Successfully loaded Qt platform plugin" "$work/err" ||
+        fail "QT_QPA_PLATFORM=$platform tutarix: no platform loaded"
+    grep -q "^tutarix:" "$work/err" && fail "QT_QPA_PLATFORM=$platform tutarix: $(cat "$work/err")"
+done
 
 verdict
