@@ -20,9 +20,12 @@ namespace {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 
 // The X display named in DISPLAY, connected to and let go: what Qt's xcb platform does first.
+// Its screen must be one the server has (":0.5" on a server of one screen is refused too).
 bool XDisplayReachable() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    const bool reached = xcb_connection_has_error(connection) == 0 && screen >= 0 &&
+                         screen < xcb_setup_roots_length(xcb_get_setup(connection));
     xcb_disconnect(connection);
     return reached;
 }

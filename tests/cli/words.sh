@@ -2,7 +2,8 @@
 # The built program on the command line: the words of amounts given and of standard input, in
 # several locales, the messages and exit statuses of amounts that fail, --help and --version.
 # Every run is without a display: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM; at the
-# end, the program without arguments where it has no display to show its window on.
+# end, the program without arguments where it has no display to show its window on, and where
+# it has one (a virtual X server, the offscreen platform).
 #
 #   words.sh TUTARIX VERSION
 set -uo pipefail
@@ -324,16 +325,31 @@ status=$?
     fail "two unknown options: message '$(cat -A "$work/err")'"
 
 # Without arguments and without a display: one line that says so and what works without one,
-# exit status 2, where Qt would abort the program. No display named; one that does not exist or
-# is no display name at all; a Wayland session without its compositor; the platforms that the
-# user names in QT_QPA_PLATFORM, which are the ones tried.
-no_display="tutarix: there is no display to show the window on; tutarix --words converts amounts without one"
+# exit status 2, where Qt would abort the program. No display named; one that does not exist, is
+# no display name at all or names a screen that its server does not have; a Wayland session
+# without its compositor; the platforms that the user names in QT_QPA_PLATFORM, which are the
+# ones tried. A display of our own, for the screen that is not there and for a window shown.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+x=$(cat "$work/display")
+[ -n "$x" ] || fail "Xvfb did not start"
 for n in $(seq 90 199); do
     xdpyinfo -display ":$n" >/dev/null 2>&1 || break
 done
-while read -r -a variables; do
+no_display="tutarix: there is no display to show the window on; tutarix --words converts amounts without one"
+# window_env VARIABLES...: the program without arguments, nothing of the caller's display in
+# its environment but the variables given.
+window_env() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-        XDG_RUNTIME_DIR="$work" "${variables[@]}" "$program" </dev/null >"$work/out" 2>"$work/err"
+        XDG_RUNTIME_DIR="$work" "$@" "$program" </dev/null
+}
+while read -r -a variables; do
+    window_env "${variables[@]}" >"$work/out" 2>"$work/err"
     status=$?
     status_is 2 "$no_display" "${variables[*]} tutarix"
     [ ! -s "$work/out" ] || fail "${variables[*]} tutarix: wrote $(cat "$work/out")"
@@ -341,6 +357,7 @@ done <<ROWS
 LANG=$tr
 DISPLAY=:$n
 DISPLAY=no-display-name
+DISPLAY=:$x.5
 XDG_SESSION_TYPE=wayland DISPLAY=:$n
 XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-nowhere
 XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$work/wayland-nowhere
@@ -348,12 +365,12 @@ QT_QPA_PLATFORM=xcb
 QT_QPA_PLATFORM=wayland DISPLAY=:$n
 QT_QPA_PLATFORM=xcb;wayland-egl
 ROWS
-# A platform that needs no display still shows the window, as the window tests use it, also as
-# the fallback after one that fails: the program loads it and runs until it is ended.
-for platform in offscreen "xcb;offscreen" minimal; do
-    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM="$platform" \
-        XDG_RUNTIME_DIR="$work" QT_LOGGING_RULES="qt.qpa.plugin.debug=true" \
-        "$program" </dev/null >"$work/out" 2>"$work/err" &
+# Where a platform can show it, the window is shown as before: on the X display, and on a
+# platform that needs no display, as the window tests use it, also as the fallback after one
+# that fails. The program loads the platform and runs until it is ended.
+while read -r -a variables; do
+    window_env QT_LOGGING_RULES="qt.qpa.plugin.debug=true" "${variables[@]}" \
+        >"$work/out" 2>"$work/err" &
     pid=$!
     for _ in $(seq 600); do
         grep -q "Successfully loaded Qt platform plugin" "$work/err" && break
@@ -365,11 +382,17 @@ for platform in offscreen "xcb;offscreen" minimal; do
         wait "$pid" 2>/dev/null
     else
         wait "$pid"
-        fail "QT_QPA_PLATFORM=$platform tutarix: ended with status $?: $(cat "$work/err")"
+        fail "${variables[*]} tutarix: ended with status $?: $(cat "$work/err")"
     fi
     grep -q "Successfully loaded Qt platform plugin" "$work/err" ||
-        fail "QT_QPA_PLATFORM=$platform tutarix: no platform loaded"
-    grep -q "^tutarix:" "$work/err" && fail "QT_QPA_PLATFORM=$platform tutarix: $(cat "$work/err")"
-done
+        fail "${variables[*]} tutarix: no platform loaded"
+    grep -q "^tutarix:" "$work/err" && fail "${variables[*]} tutarix: $(cat "$work/err")"
+done <<ROWS
+DISPLAY=:$x
+DISPLAY=:$x.0
+QT_QPA_PLATFORM=offscreen
+QT_QPA_PLATFORM=xcb;offscreen
+QT_QPA_PLATFORM=minimal
+ROWS
 
 verdict
