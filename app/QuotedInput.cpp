@@ -99,7 +99,8 @@ bool Shown(char32_t character, bool afterEscape) {
 std::string QuotedInput(std::string_view text) {
     std::string out = "'";
     std::size_t characters = 0;
-    // The opening quote counts as an escape: nothing of the text stands before it.
+    // Whether the last thing written is the quoting's own: the opening quote or an escape, a
+    // doubled backslash included, which a combining mark must not join.
     bool afterEscape = true;
     while (!text.empty()) {
         if (characters == QuotedInputLength) {
@@ -116,11 +117,11 @@ std::string QuotedInput(std::string_view text) {
             for (std::size_t i = 0; i < size; ++i)
                 AppendEscaped(out, static_cast<unsigned char>(text[i]));
             afterEscape = true;
+        } else if (character == '\\') {
+            out += "\\\\";
+            afterEscape = true;
         } else {
-            if (character == '\\')
-                out += "\\\\";
-            else
-                out += text.substr(0, size);
+            out += text.substr(0, size);
             afterEscape = false;
         }
         text.remove_prefix(size);
