@@ -44,18 +44,23 @@ std::string Bytes(const QString& argument) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// The parser's error with each unknown option quoted as every text from the user is; the other
-// errors (a value after an option that takes none) name only an option of ours.
+// Options that are not ours, each quoted as every text from the user is.
+std::string UnknownOptions(const std::vector<std::string>& names) {
+    if (names.size() == 1)
+        return "Unknown option " + QuotedInput(names.front()) + ".";
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + QuotedInput(name);
+    return "Unknown options: " + list + ".";
+}
+
+// The parser's error; its others than unknown options (a value after an option that takes none)
+// name only an option of ours.
 std::string ParseError(const QCommandLineParser& parser) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.isEmpty())
-        return Bytes(parser.errorText());
-    if (unknown.size() == 1)
-        return "Unknown option " + QuotedInput(Bytes(unknown.front())) + ".";
-    std::string names;
-    for (const QString& name : unknown)
-        names += (names.empty() ? "" : ", ") + QuotedInput(Bytes(name));
-    return "Unknown options: " + names + ".";
+    std::vector<std::string> unknown;
+    for (const QString& name : parser.unknownOptionNames())
+        unknown.push_back(Bytes(name));
+    return unknown.empty() ? Bytes(parser.errorText()) : UnknownOptions(unknown);
 }
 
 // The help or the version on standard output; a write that fails is an output error like any.
@@ -183,7 +188,7 @@ int RunCommandLine(int argc, char** argv) {
         return UsageError(ParseError(parser));
     // After a parse without errors, whatever starts with one dash before "--" is an option.
     if (const std::optional<std::string> word = SingleDashWord(arguments))
-        return UsageError("Unknown option " + QuotedInput(*word) + ".");
+        return UsageError(UnknownOptions({*word}));
     if (parser.isSet(help))
         return Show(streams, parser.helpText());
     if (parser.isSet(version))
