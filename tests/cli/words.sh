@@ -343,14 +343,13 @@ for n in $(seq 90 199); do
     xdpyinfo -display ":$n" >/dev/null 2>&1 || break
 done
 no_display="tutarix: there is no display to show the window on; tutarix --words converts amounts without one"
-# window_env VARIABLES...: the program without arguments, nothing of the caller's display in
-# its environment but the variables given.
-window_env() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-        XDG_RUNTIME_DIR="$work" "$@" "$program" </dev/null
-}
+# The program without arguments is run as "${window_env[@]}" VARIABLES... "$program": nothing
+# of the caller's display in its environment but the variables given; env takes the place of
+# itself with the program, so that its process number is the program's.
+window_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM
+    -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work")
 while read -r -a variables; do
-    window_env "${variables[@]}" >"$work/out" 2>"$work/err"
+    "${window_env[@]}" "${variables[@]}" "$program" </dev/null >"$work/out" 2>"$work/err"
     status=$?
     status_is 2 "$no_display" "${variables[*]} tutarix"
     [ ! -s "$work/out" ] || fail "${variables[*]} tutarix: wrote $(cat "$work/out")"
@@ -370,8 +369,8 @@ ROWS
 # platform that needs no display, as the window tests use it, also as the fallback after one
 # that fails. The program loads the platform and runs until it is ended.
 while read -r -a variables; do
-    window_env QT_LOGGING_RULES="qt.qpa.plugin.debug=true" "${variables[@]}" \
-        >"$work/out" 2>"$work/err" &
+    "${window_env[@]}" QT_LOGGING_RULES="qt.qpa.plugin.debug=true" "${variables[@]}" "$program" \
+        </dev/null >"$work/out" 2>"$work/err" &
     pid=$!
     for _ in $(seq 600); do
         grep -q "Successfully loaded Qt platform plugin" "$work/err" && break
