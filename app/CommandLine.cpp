@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/QuotedInput.h"
 #include "app/RawIo.h"
 #include "app/StandardStreams.h"
 #include "app/WordsCommand.h"
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,45 @@ namespace tutarix {
 
 namespace {
 
-int UsageError(const QString& message) {
+int UsageError(const std::string& message) {
     std::fprintf(stderr, "tutarix: %s\nTry 'tutarix --help' for more information.\n",
-                 qPrintable(message));
+                 message.c_str());
     return WordsCommand::Trouble;
+}
+
+// The arguments exactly as given, one character for each byte. QCoreApplication decodes them as
+// UTF-8, turning bytes that are not UTF-8 into U+FFFD, so that neither a message nor the reading
+// could tell what was typed; the parser only compares the ASCII of option names, which is the
+// same either way, and each text it hands back is turned into the very bytes again by Bytes().
+QStringList ArgumentsAsGiven(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLatin1(argv[i]));
+    return arguments;
+}
+
+std::string Bytes(const QString& argument) {
+    const QByteArray bytes = argument.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Options that are not ours, each quoted as every text from the user is.
+std::string UnknownOptions(const std::vector<std::string>& names) {
+    if (names.size() == 1)
+        return "Unknown option " + QuotedInput(names.front()) + ".";
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + QuotedInput(name);
+    return "Unknown options: " + list + ".";
+}
+
+// The parser's error; its others than unknown options (a value after an option that takes none)
+// name only an option of ours.
+std::string ParseError(const QCommandLineParser& parser) {
+    std::vector<std::string> unknown;
+    for (const QString& name : parser.unknownOptionNames())
+        unknown.push_back(Bytes(name));
+    return unknown.empty() ? Bytes(parser.errorText()) : UnknownOptions(unknown);
 }
 
 // The help or the version on standard output; a write that fails is an output error like any.
@@ -67,15 +104,42 @@ int ConvertWords(const StandardStreams& streams, const QCommandLineParser& parse
         return command.convertInput(StandardStreams::Input);
     std::vector<std::string> amounts;
     for (const QString& argument : arguments)
-        amounts.push_back(argument.toStdString());
+        amounts.push_back(Bytes(argument));
     return command.convertArguments(amounts);
+}
+
+// The first long option written with one dash ("-words"), which Qt's parser takes for the option
+// itself; none where there is none. Here, as with getopt, one dash goes before one letter and
+// two before a word: an option has one spelling, the one that the help shows.
+std::optional<std::string> SingleDashWord(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.size() > 2 && argument.startsWith(u'-') && argument[1] != u'-')
+            return Bytes(argument);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-int RunCommandLine(int& argc, char** argv) {
+int NoDisplay() {
+    std::fputs("tutarix: there is no display to show the window on; tutarix --words converts "
+               "amounts without one\n",
+               stderr);
+    return WordsCommand::Trouble;
+}
+
+int RunCommandLine(int argc, char** argv) {
     const StandardStreams streams = StandardStreams::hold();
-    QCoreApplication application(argc, argv);
+    const QStringList arguments = ArgumentsAsGiven(argc, argv);
+    // Qt is given the program's name alone: the help names it by that name rather than by the
+    // path it was started from, and Qt takes none of the arguments for itself.
+    int qtArgc = 1;
+    char name[] = "tutarix";
+    char* qtArgv[] = {name, nullptr};
+    QCoreApplication application(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QStringLiteral("tutarix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUTARIX_VERSION));
 
@@ -120,8 +184,11 @@ int RunCommandLine(int& argc, char** argv) {
                        "standard input. Put -- before a negative one."),
         QStringLiteral("[amounts...]"));
 
-    if (!parser.parse(QCoreApplication::arguments()))
-        return UsageError(parser.errorText());
+    if (!parser.parse(arguments))
+        return UsageError(ParseError(parser));
+    // After a parse without errors, whatever starts with one dash before "--" is an option.
+    if (const std::optional<std::string> word = SingleDashWord(arguments))
+        return UsageError(UnknownOptions({*word}));
     if (parser.isSet(help))
         return Show(streams, parser.helpText());
     if (parser.isSet(version))
@@ -129,12 +196,12 @@ int RunCommandLine(int& argc, char** argv) {
     if (!parser.isSet(words)) {
         for (const QCommandLineOption& only : {tl, ytl, cLocale}) {
             if (parser.isSet(only))
-                return UsageError(QStringLiteral("--%1 goes with --words").arg(only.names()[0]));
+                return UsageError("--" + only.names()[0].toStdString() + " goes with --words");
         }
-        return UsageError(QStringLiteral("amounts are converted with --words"));
+        return UsageError("amounts are converted with --words");
     }
     if (parser.isSet(tl) && parser.isSet(ytl))
-        return UsageError(QStringLiteral("--tl and --ytl exclude each other"));
+        return UsageError("--tl and --ytl exclude each other");
 
     try {
         return ConvertWords(streams, parser, parser.isSet(ytl), parser.isSet(cLocale));

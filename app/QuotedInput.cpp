@@ -1,5 +1,7 @@
 #include "app/QuotedInput.h"
 
+#include <QChar>
+
 #include <cstdint>
 
 namespace tutarix {
@@ -47,12 +49,11 @@ std::size_t Utf8Size(std::string_view text, char32_t& character) {
     return size;
 }
 
+// A byte as printf and the shell's $'...' read it back: two hex digits always, so that a digit
+// after it is never taken into it (a NUL as \0 before a digit would read as an octal number).
 void AppendEscaped(std::string& out, unsigned char byte) {
     constexpr char Hex[] = "0123456789abcdef";
     switch (byte) {
-    case '\0':
-        out += "\\0";
-        return;
     case '\t':
         out += "\\t";
         return;
@@ -69,33 +70,61 @@ void AppendEscaped(std::string& out, unsigned char byte) {
     }
 }
 
+// Whether a character is shown as it is, after an escape or the opening quote or not: the C0
+// and C1 controls and DEL, which a terminal acts on; format characters, which it does not show
+// but which reorder or join what is around them (the bidirectional marks, embeddings and
+// isolates, zero-width joiners, a byte-order mark inside a text, tags); the line and paragraph
+// separators, which break the line; code points with no character, whose look nobody can tell;
+// and a combining mark with nothing of the text before it, which would join the quote or the
+// escape and disguise it, are escaped.
+bool Shown(char32_t character, bool afterEscape) {
+    switch (QChar::category(character)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return !afterEscape;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 std::string QuotedInput(std::string_view text) {
     std::string out = "'";
     std::size_t characters = 0;
+    // Whether the last thing written is the quoting's own: the opening quote or an escape, a
+    // doubled backslash included, which a combining mark must not join.
+    bool afterEscape = true;
     while (!text.empty()) {
         if (characters == QuotedInputLength) {
             out += "…";
             break;
         }
         char32_t character = 0;
-        const std::size_t size = Utf8Size(text, character);
+        std::size_t size = Utf8Size(text, character);
         if (size == 0) {
+            size = 1;
             AppendEscaped(out, static_cast<unsigned char>(text.front()));
-            text.remove_prefix(1);
+            afterEscape = true;
+        } else if (!Shown(character, afterEscape)) {
+            for (std::size_t i = 0; i < size; ++i)
+                AppendEscaped(out, static_cast<unsigned char>(text[i]));
+            afterEscape = true;
+        } else if (character == '\\') {
+            out += "\\\\";
+            afterEscape = true;
         } else {
-            // The C0 and C1 controls and DEL: a terminal acts on them instead of showing them.
-            if (character < 0x20 || (character >= 0x7f && character <= 0x9f)) {
-                for (std::size_t i = 0; i < size; ++i)
-                    AppendEscaped(out, static_cast<unsigned char>(text[i]));
-            } else if (character == '\\') {
-                out += "\\\\";
-            } else {
-                out += text.substr(0, size);
-            }
-            text.remove_prefix(size);
+            out += text.substr(0, size);
+            afterEscape = false;
         }
+        text.remove_prefix(size);
         ++characters;
     }
     out += "'";

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DisplayReachable.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/controls/AppFonts.h"
 #include "ui/support/CompiledPictures.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     // Any argument is for the command line, which needs no display.
     if (argc > 1)
         return RunCommandLine(argc, argv);
+    // Where no platform can show the window, Qt would abort the program as it makes the
+    // QApplication, telling the user to reinstall it.
+    if (!DisplayReachable())
+        return NoDisplay();
 
     QApplication application(argc, argv);
     application.setWindowIcon(CompiledWindowIcon());

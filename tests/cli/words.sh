@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The built program on the command line: the words of amounts given and of standard input, in
 # several locales, the messages and exit statuses of amounts that fail, --help and --version.
-# Every run is without a display: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
+# Every run is without a display: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM; at the
+# end, the program without arguments where it has no display to show its window on, and where
+# it has one (a virtual X server, the offscreen platform).
 #
 #   words.sh TUTARIX VERSION
 set -uo pipefail
@@ -111,6 +113,9 @@ run $tr --help
 for option in --help --version --words --tl --ytl --c-locale; do
     grep -q -- "$option" "$work/out" || fail "--help does not tell of $option"
 done
+# The program by its name, however it was started (here by its path in the build).
+[ "$(head -1 "$work/out")" = "Usage: tutarix [options] [amounts...]" ] ||
+    fail "--help begins '$(head -1 "$work/out")'"
 run $tr --version
 [ "$status" -eq 0 ] || fail "--version: exit status $status"
 [ "$(cat "$work/out")" = "tutarix $version" ] || fail "--version says '$(cat "$work/out")'"
@@ -165,39 +170,82 @@ run $tr --words
 printf '%s\n' "1.500.000${T}1,50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli  Krş" \
     "5${T}0,00${T}Beş TL${T}Sifir" "" "1.500${T}0,00${T}Bin Beşyüz TL${T}Sifir" >"$work/expected"
 cmp -s "$work/out" "$work/expected" || { fail "a file from another program:"; diff "$work/expected" "$work/out" | cat -A >&2; }
-[ "$(cat "$work/err")" = "tutarix: line 5: '﻿7' is not a valid floating point value" ] ||
+[ "$(cat "$work/err")" = "tutarix: line 5: '\xef\xbb\xbf7' is not a valid floating point value" ] ||
     fail "a byte-order mark on line 5: message '$(cat -A "$work/err")'"
 : >"$work/in"
 expect $tr "5${T}0,00${T}Beş TL${T}Sifir
 " --words " 5 "
 
-# Messages: control characters and bytes that are not UTF-8 escaped, a backslash doubled, a long
-# text cut after 60 characters; nothing raw from the input reaches the terminal.
+# Messages: control and format characters (bidirectional marks and isolates, a byte-order mark
+# inside a text), line and paragraph separators, unassigned code points, a combining mark with
+# nothing of the text to join, and bytes that are not UTF-8 (overlong forms, surrogates, beyond
+# U+10FFFF) escaped byte by byte, as printf and $'...' read them back; a backslash doubled, a
+# long text cut after 60 characters. The same in a line of standard input, in an amount given
+# and in the name of an unknown option: nothing raw from the user reaches the terminal.
 nan="is not a valid floating point value"
 long=$(printf 'x%.0s' $(seq 70))
+cut="'$(printf 'x%.0s' $(seq 60))…'"
+# raw_free FILE: the messages are UTF-8 and hold no control, format or separator character but
+# their line ends.
+raw_free() {
+    perl -0777 -ne 'utf8::decode($_) or exit 1; s/\n//g; exit(/[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/ ? 1 : 0)' "$1"
+}
 while IFS='|' read -r bytes shown; do
     printf "$bytes\n" >"$work/in"
     run $tr --words
     [ "$status" -eq 1 ] || fail "the line '$bytes': exit status $status, not 1"
     [ "$(cat "$work/err")" = "tutarix: line 1: $shown $nan" ] ||
         fail "the line '$bytes': message '$(cat -A "$work/err")', not '$shown'"
-    perl -0777 -ne 'exit(/[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]/ ? 1 : 0)' "$work/err" ||
-        fail "the line '$bytes': a control character in the message"
-done <<'ROWS'
-a\0b|'a\0b'
+    raw_free "$work/err" || fail "the line '$bytes': a raw character in the message"
+    # A NUL cannot stand in an argument.
+    case $bytes in *'\x00'*) continue ;; esac
+    printf -v argument "$bytes"
+    : >"$work/in"
+    run $tr --words -- "$argument"
+    [ "$status" -eq 1 ] || fail "the argument '$bytes': exit status $status, not 1"
+    [ "$(cat "$work/err")" = "tutarix: argument 1: $shown $nan" ] ||
+        fail "the argument '$bytes': message '$(cat -A "$work/err")', not '$shown'"
+    raw_free "$work/err" || fail "the argument '$bytes': a raw character in the message"
+    run $tr --words "--$argument" 1
+    [ "$status" -eq 2 ] || fail "the option '--$bytes': exit status $status, not 2"
+    [ "$(head -1 "$work/err")" = "tutarix: Unknown option $shown." ] ||
+        fail "the option '--$bytes': message '$(cat -A "$work/err")', not '$shown'"
+    raw_free "$work/err" || fail "the option '--$bytes': a raw character in the message"
+done <<ROWS
+a\x00b|'a\x00b'
+\x001|'\x001'
 \033[31mred|'\x1b[31mred'
 \033]0;title\007|'\x1b]0;title\x07'
 1\t2|'1\t2'
+1\r2|'1\r2'
 \302\2332J|'\xc2\x9b2J'
+\302\2051|'\xc2\x851'
 \377\376|'\xff\xfe'
 \303(|'\xc3('
 \355\240\200|'\xed\xa0\x80'
-a\\b|'a\\b'
+\300\2001|'\xc0\x801'
+\340\200\261|'\xe0\x80\xb1'
+\360\200\200\261|'\xf0\x80\x80\xb1'
+\364\220\200\2001|'\xf4\x90\x80\x801'
+\342\200\256021|'\xe2\x80\xae021'
+\342\200\2171|'\xe2\x80\x8f1'
+\342\200\2151|'\xe2\x80\x8d1'
+1\357\273\2772|'1\xef\xbb\xbf2'
+\342\201\2461\342\201\251|'\xe2\x81\xa61\xe2\x81\xa9'
+\342\201\247\342\201\2501|'\xe2\x81\xa7\xe2\x81\xa81'
+\302\2551|'\xc2\xad1'
+\363\240\200\2011|'\xf3\xa0\x80\x811'
+\342\200\2501\342\200\251|'\xe2\x80\xa81\xe2\x80\xa9'
+\315\2701|'\xcd\xb81'
+\357\277\2761|'\xef\xbf\xbe1'
+\314\2011|'\xcc\x811'
+\033\314\201|'\x1b\xcc\x81'
+1\314\201|'1́'
+\303\2471|'ç1'
+a\\\\b|'a\\\\b'
+a\\\\\314\201|'a\\\\\xcc\x81'
+$long|$cut
 ROWS
-printf '%s\n' "$long" >"$work/in"
-run $tr --words
-[ "$(cat "$work/err")" = "tutarix: line 1: '$(printf 'x%.0s' $(seq 60))…' $nan" ] ||
-    fail "a line of 70 characters: message '$(cat "$work/err")'"
 head -c 1000000 /dev/zero | tr '\0' 'y' >"$work/in"
 run $tr --words
 [ "$status" -eq 1 ] || fail "a line of a million bytes: exit status $status"
@@ -253,5 +301,98 @@ for arguments in "--help-all" "-platform offscreen" "--words --bogus 1" "-x"; do
     grep -q "^tutarix: Unknown option '" "$work/err" || fail "tutarix $arguments: message '$(cat "$work/err")'"
 done
 grep -q -- "help-all" <(without_display --help) && fail "--help offers --help-all"
+# A long option takes two dashes: with one it is refused, not taken for the option; -h and -v
+# are the short ones.
+for arguments in "-words 1" "--words -ytl 1" "-help" "-version" "--words -tl 1" "--words -c-locale 1"; do
+    # shellcheck disable=SC2086 # the arguments are meant to split
+    without_display $arguments >"$work/out" 2>"$work/err"
+    status=$?
+    option=$(printf '%s\n' $arguments | grep -m1 -- '^-[a-z]')
+    [ "$status" -eq 2 ] || fail "tutarix $arguments: exit status $status, not 2"
+    [ ! -s "$work/out" ] || fail "tutarix $arguments: wrote $(cat "$work/out")"
+    [ "$(head -1 "$work/err")" = "tutarix: Unknown option '$option'." ] ||
+        fail "tutarix $arguments: message '$(cat "$work/err")'"
+done
+for option in -h -v; do
+    without_display $option >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq 0 ] && [ -s "$work/out" ] || fail "tutarix $option: exit status $status"
+done
+# Several unknown options, each quoted and escaped as a single one is.
+without_display --words --a $'--\e[2J' 1 >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 2 ] || fail "two unknown options: exit status $status, not 2"
+[ "$(head -1 "$work/err")" = "tutarix: Unknown options: 'a', '\x1b[2J'." ] ||
+    fail "two unknown options: message '$(cat -A "$work/err")'"
+
+# Without arguments and without a display: one line that says so and what works without one,
+# exit status 2, where Qt would abort the program. No display named; one that does not exist, is
+# no display name at all or names a screen that its server does not have; a Wayland session
+# without its compositor; the platforms that the user names in QT_QPA_PLATFORM, which are the
+# ones tried. A display of our own, for the screen that is not there and for a window shown.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+x=$(cat "$work/display")
+[ -n "$x" ] || fail "Xvfb did not start"
+for n in $(seq 90 199); do
+    xdpyinfo -display ":$n" >/dev/null 2>&1 || break
+done
+no_display="tutarix: there is no display to show the window on; tutarix --words converts amounts without one"
+# The program without arguments is run as "${window_env[@]}" VARIABLES... "$program": nothing
+# of the caller's display in its environment but the variables given; env takes the place of
+# itself with the program, so that its process number is the program's.
+window_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM
+    -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work")
+while read -r -a variables; do
+    "${window_env[@]}" "${variables[@]}" "$program" </dev/null >"$work/out" 2>"$work/err"
+    status=$?
+    status_is 2 "$no_display" "${variables[*]} tutarix"
+    [ ! -s "$work/out" ] || fail "${variables[*]} tutarix: wrote $(cat "$work/out")"
+done <<ROWS
+LANG=$tr
+DISPLAY=:$n
+DISPLAY=no-display-name
+DISPLAY=:$x.5
+XDG_SESSION_TYPE=wayland DISPLAY=:$n
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-nowhere
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$work/wayland-nowhere
+QT_QPA_PLATFORM=xcb
+QT_QPA_PLATFORM=wayland DISPLAY=:$n
+QT_QPA_PLATFORM=xcb;wayland-egl
+ROWS
+# Where a platform can show it, the window is shown as before: on the X display, and on a
+# platform that needs no display, as the window tests use it, also as the fallback after one
+# that fails. The program loads the platform and runs until it is ended.
+while read -r -a variables; do
+    "${window_env[@]}" QT_LOGGING_RULES="qt.qpa.plugin.debug=true" "${variables[@]}" "$program" \
+        </dev/null >"$work/out" 2>"$work/err" &
+    pid=$!
+    for _ in $(seq 600); do
+        grep -q "Successfully loaded Qt platform plugin" "$work/err" && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null
+    else
+        wait "$pid"
+        fail "${variables[*]} tutarix: ended with status $?: $(cat "$work/err")"
+    fi
+    grep -q "Successfully loaded Qt platform plugin" "$work/err" ||
+        fail "${variables[*]} tutarix: no platform loaded"
+    grep -q "^tutarix:" "$work/err" && fail "${variables[*]} tutarix: $(cat "$work/err")"
+done <<ROWS
+DISPLAY=:$x
+DISPLAY=:$x.0
+QT_QPA_PLATFORM=offscreen
+QT_QPA_PLATFORM=xcb;offscreen
+QT_QPA_PLATFORM=minimal
+ROWS
 
 verdict
