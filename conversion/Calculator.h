@@ -54,6 +54,8 @@ private:
     void bind(Row row);
     template <typename Step> void run(Operation operation, Step step);
 
+    // The window's keys held down, shared by its six fields.
+    KeysDown m_keys;
     AmountRow m_price;
     AmountRow m_paid;
     AmountRow m_balance;

@@ -248,6 +248,9 @@ bool AmountEdit::event(QEvent* event) {
             }
         } else if (event->type() == QEvent::KeyPress) {
             m_offeredKey = 0;
+            // Seen here, before the line edit moves the focus on at a Tab: the Tab is down too.
+            if (m_model && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                m_model->pressKey();
         } else if (event->type() == QEvent::ToolTip) {
             const QString whole = wholeTextWhereCut();
             if (toolTip() != whole)
@@ -260,8 +263,6 @@ bool AmountEdit::event(QEvent* event) {
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
     m_errors.guard([this, event] {
-        if (m_model && !event->isAutoRepeat())
-            m_model->pressKey();
         const bool keypad = event->modifiers() & Qt::KeypadModifier;
         const bool command = !IsTypingKey(*event);
         if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
