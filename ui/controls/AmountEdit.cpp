@@ -328,8 +328,13 @@ void AmountEdit::focusOutEvent(QFocusEvent* event) {
     });
 }
 
+// A middle click pastes the X selection where it points, as into a field that had the focus
+// already, and so the press places the caret there even where it gave the field the focus; the
+// whole text that the focus selected is no X selection, so the one pasted is still the user's.
 void AmountEdit::mousePressEvent(QMouseEvent* event) {
     m_errors.guard([this, event] {
+        if (event->button() == Qt::MiddleButton && pastesSelection())
+            m_selectingOnClick = false;
         if (m_selectingOnClick) {
             event->accept();
             return;
@@ -355,13 +360,19 @@ void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
             event->accept();
             return;
         }
+        // A read-only field pastes nothing, and beeps no more than a line edit does.
         if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-            pasteFrom(QClipboard::Selection);
+            if (pastesSelection())
+                pasteFrom(QClipboard::Selection);
             event->accept();
             return;
         }
         QLineEdit::mouseReleaseEvent(event);
     });
+}
+
+bool AmountEdit::pastesSelection() const {
+    return !isReadOnly() && QApplication::clipboard()->supportsSelection();
 }
 
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {

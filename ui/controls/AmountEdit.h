@@ -65,11 +65,14 @@ private:
     void takeSelection();
     template <typename Edit> void typeBatched(const QString& text, Edit&& edit);
     void refuseUnless(bool accepted);
+    // Whether a middle click pastes the X selection here.
+    bool pastesSelection() const;
     template <typename Work> void handle(Work&& work);
 
     AmountFieldModel* m_model;
     ErrorReporter& m_errors;
-    // A click that gives the field the focus selects the whole text instead of placing the caret.
+    // A click that gives the field the focus selects the whole text instead of placing the caret,
+    // unless it pastes the X selection.
     bool m_selectingOnClick = false;
     // Showing the model's state moves the line edit's caret; that is no move of the user's.
     bool m_showing = false;
