@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <string_view>
@@ -62,6 +64,20 @@ ReleasedKey ReleasedKeyOf(int key) {
     if (IsEnter(key))
         return ReleasedKey::Enter;
     return key == Qt::Key_Space ? ReleasedKey::Space : ReleasedKey::Other;
+}
+
+// What stands for the characters that a cut end hides.
+const QString Ellipsis = QStringLiteral("\u2026");
+
+// The text laid out on one line as the line edit lays out its own.
+void LayOutLine(QTextLayout& layout, Qt::LayoutDirection direction) {
+    QTextOption option = layout.textOption();
+    option.setTextDirection(direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
 }
 
 FocusReason FocusReasonOf(Qt::FocusReason reason) {
@@ -373,6 +389,71 @@ void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 bool AmountEdit::pastesSelection() const {
     return !isReadOnly() && QApplication::clipboard()->supportsSelection();
+}
+
+// The line edit draws the text as it always does; only a field that is not being typed in marks
+// what it cuts, so that a cut amount never looks like another one. With the focus the user
+// scrolls the text as in any line edit.
+void AmountEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    m_errors.guard([this] {
+        if (m_model && !m_model->hasFocus() && cutsText())
+            markCutEnds();
+    });
+}
+
+void AmountEdit::markCutEnds() {
+    const QString shown = text();
+    QTextLayout layout(shown, font());
+    LayOutLine(layout, layoutDirection());
+    const QTextLine line = layout.lineAt(0);
+    // Where the line edit laid the text out as it last drew it: the caret stands in the middle of
+    // the rectangle that it gives, whose top is the line's.
+    const QRect caret = cursorRect();
+    const QPointF origin(caret.x() + caret.width() / 2 - qRound(line.cursorToX(cursorPosition())),
+                         caret.top());
+    const auto xAt = [&](int position) {
+        return origin.x() + line.cursorToX(position);
+    };
+    // The line edit draws its text in its room and in the margins beside it.
+    const QRect visible = textRoom().adjusted(-LineEditMargin, 0, LineEditMargin, 0);
+    const int size = static_cast<int>(shown.size());
+    const bool startCut = xAt(0) < visible.left();
+    const bool endCut = xAt(size) > visible.right() + 1;
+    if (!startCut && !endCut)
+        return;
+
+    const QFontMetricsF metrics(font());
+    const QString startMark = (shown.startsWith(u'-') ? QStringLiteral("-") : QString()) + Ellipsis;
+    // What stays shows whole, and begins and ends with a digit.
+    int first = 0;
+    if (startCut) {
+        const qreal from = visible.left() + metrics.horizontalAdvance(startMark);
+        while (first < size && (xAt(first) < from || !shown.at(first).isDigit()))
+            ++first;
+    }
+    int last = size;
+    if (endCut) {
+        const qreal to = visible.right() + 1 - metrics.horizontalAdvance(Ellipsis);
+        while (last > first && (xAt(last) > to || !shown.at(last - 1).isDigit()))
+            --last;
+    }
+
+    QPainter painter(this);
+    painter.setClipRect(visible);
+    const QPalette& colors = palette();
+    painter.setPen(colors.color(QPalette::Text));
+    const qreal baseline = origin.y() + line.ascent();
+    // Covers [from, to) of the line and writes `mark` there against the side of what stays.
+    const auto cover = [&](qreal from, qreal to, const QString& mark, Qt::Alignment side) {
+        painter.fillRect(QRectF(from, caret.top(), to - from, caret.height()), colors.base());
+        const qreal width = metrics.horizontalAdvance(mark);
+        painter.drawText(QPointF(side == Qt::AlignRight ? to - width : from, baseline), mark);
+    };
+    if (startCut)
+        cover(visible.left(), xAt(first), startMark, Qt::AlignRight);
+    if (endCut)
+        cover(xAt(last), visible.right() + 1, Ellipsis, Qt::AlignLeft);
 }
 
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -12,8 +12,9 @@ class ErrorReporter;
 // A right-aligned one-line field for one amount: a view over an AmountFieldModel, which holds the
 // text, caret and selection and every editing rule. The view hands the model the user's keys,
 // clicks, pastes and focus changes and shows what the model holds; moving the caret and
-// selecting are the line edit's own. Whatever an event, a slot or a menu entry of the field
-// throws, the model's handlers included, is reported here, where it entered our code.
+// selecting are the line edit's own, and so is the drawing, to which a field not being typed in
+// adds an ellipsis where the line edit cuts its amount. Whatever an event, a slot or a menu entry
+// of the field throws, the model's handlers included, is reported here, where it entered our code.
 class AmountEdit : public QLineEdit, private AmountFieldView {
     Q_OBJECT
 
@@ -58,9 +59,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showState() override;
+    // Where the field, not being typed in, shows less than its whole text: over what the line edit
+    // drew at each end that it cut, an ellipsis, and before it the sign where the start is cut.
+    void markCutEnds();
     // Tells the model where the line edit put the caret and the selection.
     void takeSelection();
     template <typename Edit> void typeBatched(const QString& text, Edit&& edit);
