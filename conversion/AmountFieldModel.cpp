@@ -102,7 +102,7 @@ bool AmountFieldModel::typeCharacter(std::string_view character, Entry entry) {
 }
 
 void AmountFieldModel::endEditUnlessAKeyIsDown() {
-    if (m_keysDown == 0)
+    if (!m_keys->any())
         endEditAtOnce();
 }
 
@@ -176,13 +176,14 @@ void AmountFieldModel::selectAll() {
 }
 
 void AmountFieldModel::pressKey() {
-    ++m_keysDown;
+    m_keys->press();
 }
 
+// A release reaches the field that has the focus; one handed to a field without it is up all the
+// same, and is no key release of that field's.
 void AmountFieldModel::releaseKey(ReleasedKey key) {
-    if (m_keysDown == 0)
+    if (!m_keys->release() || !m_focused)
         return;
-    --m_keysDown;
     m_editPending = false;
     if (onKeyUp)
         onKeyUp(key);
@@ -203,17 +204,24 @@ void AmountFieldModel::regroup(ReleasedKey key) {
 
 void AmountFieldModel::focusIn(FocusReason reason) {
     m_focused = true;
-    // The press of a Tab that moved the focus here went to the field before; its release is ours.
-    m_keysDown = reason == FocusReason::Tab || reason == FocusReason::Backtab ? 1 : 0;
-    if (reason == FocusReason::Popup || reason == FocusReason::ActiveWindow)
+    if (reason == FocusReason::Popup || reason == FocusReason::ActiveWindow) {
+        // Keys pressed in the other window come up here without having gone down here.
+        m_keys->clear();
         return;
+    }
+    // The press of a Tab that moved the focus here went to the field before (which counted it,
+    // where a window's fields share their keys); its release is ours.
+    if (reason == FocusReason::Tab || reason == FocusReason::Backtab)
+        m_keys->holdAtLeastOne();
     selectAll();
 }
 
 // The edit ends last: a conversion that fails there leaves the field left all the same.
 void AmountFieldModel::focusOut(FocusReason reason) {
-    m_keysDown = 0;
-    if (reason != FocusReason::Popup && reason != FocusReason::ActiveWindow) {
+    if (reason == FocusReason::Popup || reason == FocusReason::ActiveWindow) {
+        // The other window takes the keyboard: what comes up there is not seen here.
+        m_keys->clear();
+    } else {
         m_focused = false;
         setCaret(m_state.caret);
         tidy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/KeysDown.h"
 #include "core/Amount.h"
 #include "core/AmountText.h"
 #include "core/FieldEditing.h"
@@ -96,17 +97,21 @@ public:
     // A key went down while the field had the focus (its repeats while held do not count).
     void pressKey();
     // A key came up while the field had the focus. It counts as the field's key release (the
-    // key-up event, then the regrouping) only for a key whose press the field received, or for
-    // the Tab whose press brought the focus here: a key pressed in an error box that closes on
-    // that press does not convert again.
+    // key-up event, then the regrouping) for a key that went down in this field's window, in this
+    // field or in another one (or the Tab whose press brought the focus here), but not for one
+    // pressed in another window: a key that closes an error box as it goes down does not convert
+    // again as it comes up here.
     void releaseKey(ReleasedKey key);
     // A key pressed while the field had the focus ran a shortcut of the window instead: the
     // keys held down for it (Ctrl) were the shortcut's, and their releases count for nothing.
-    void takeShortcut() { m_keysDown = 0; }
+    void takeShortcut() { m_keys->clear(); }
+    // The fields of one window share the keys held down in it; a field alone holds its own.
+    void shareKeys(KeysDown& keys) { m_keys = &keys; }
 
     // Tab, Backtab, a click or a program select the whole text; a change of the window's
     // activation (a box, the About window, another program) neither selects nor tidies, and a
-    // popup menu of the field's own does nothing.
+    // popup menu of the field's own does nothing. The keys held down stay the window's as the
+    // focus moves within it; another window or a popup menu takes them.
     void focusIn(FocusReason reason);
     // Leaving for another control of the window tidies the text to its display form. An edit
     // whose key comes up elsewhere ends here, whatever took the focus.
@@ -153,8 +158,9 @@ private:
     // fields' amounts more than once.
     mutable std::optional<Amount> m_value;
     bool m_focused = false;
-    // Keys gone down here and not yet up; a Tab that brought the focus counts as one.
-    int m_keysDown = 0;
+    // Keys gone down in the window and not yet up; a Tab that brought the focus counts as one.
+    KeysDown m_ownKeys;
+    KeysDown* m_keys = &m_ownKeys;
     // An edit of the user's changed the text, and no key-up event or edit's end followed yet.
     bool m_editPending = false;
     TextChange m_lastChange = TextChange::Write;

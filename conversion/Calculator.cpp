@@ -25,6 +25,9 @@ AmountRow& Calculator::row(Row row) {
 
 void Calculator::bind(Row r) {
     AmountRow& fields = row(r);
+    // A key pressed in one field may come up in another.
+    fields.tl.shareKeys(m_keys);
+    fields.ytl.shareKeys(m_keys);
     for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
         fields.words(currency).onSet = [this, r, currency] {
             if (m_trace)

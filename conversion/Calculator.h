@@ -63,6 +63,8 @@ private:
     template <typename Step> void run(Operation operation, Step step);
     void settle(Operation operation, const std::exception_ptr& failure);
 
+    // The window's keys held down, shared by its six fields.
+    KeysDown m_keys;
     AmountRow m_price;
     AmountRow m_paid;
     AmountRow m_balance;

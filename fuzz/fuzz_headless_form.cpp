@@ -21,6 +21,7 @@
 #include "spelling/YtlWords.h"
 #include "testing/TracedCalculator.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -438,7 +439,9 @@ private:
                    nameOf(StaysInField(reason) ? left : *m_fields[next]);
         });
         const bool finished = guarded([&] { left.focusOut(reason); });
-        m_keysDown = 0;
+        // Another window or a popup takes the keys held down; within the window they stay down.
+        if (StaysInField(reason))
+            m_keysDown = 0;
         const auto how = [&] {
             return std::string("the focus leaving by ") + ReasonName(reason);
         };
@@ -457,7 +460,10 @@ private:
         m_focus = next;
         guarded([&] { focused().focusIn(reason); });
         // The press of a Tab that moved the focus went to the field left; its release comes here.
-        m_keysDown = reason == FocusReason::Tab || reason == FocusReason::Backtab ? 1 : 0;
+        if (StaysInField(reason))
+            m_keysDown = 0;
+        else if (reason == FocusReason::Tab || reason == FocusReason::Backtab)
+            m_keysDown = std::max(m_keysDown, 1);
     }
 
     void paste(const std::string& text) {
@@ -685,7 +691,8 @@ private:
     std::array<AmountFieldModel*, Fields.size()> m_fields{};
     const Separators& m_separators;
     std::size_t m_focus = 0;
-    // Keys down in the focused field as the user holds them: a Tab that moved the focus counts.
+    // Keys down in the window as the user holds them, in whichever field they went down: a Tab
+    // that moved the focus counts.
     int m_keysDown = 0;
     std::string m_clipboard;
     std::array<std::array<Watched, 2>, 3> m_watched;

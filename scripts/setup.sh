@@ -8,6 +8,9 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev fonts-liberation2 fonts-wine qt6-translations-l10n
     xvfb xauth openbox xdotool x11-utils
+    # The middle-click tests own the X selection from a program of its own, as another X
+    # program would.
+    xclip
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libxcb1-dev
     clang libclang-rt-14-dev
     # The layout of the sources is checked with this one, version 14 on Debian 12.

@@ -164,6 +164,43 @@ TEST_F(ConverterTest, WorkedExamples) {
     EXPECT_EQ(form.trace, (Trace{"balance(", "ytlBalanceWords", "tlBalanceWords", ")"}));
 }
 
+// The calculator's fields share the keys held down in the window: a key pressed in one field
+// converts at its release in a YTL field that took the focus meanwhile. Another window taking
+// the keyboard, or a shortcut taking the key, leaves no key down whose release converts.
+TEST_F(ConverterTest, AKeyPressedInOneFieldConvertsAtItsReleaseInAYtlField) {
+    const struct {
+        const char* name;
+        FocusReason meanwhile;
+        bool shortcut;
+        const char* tlPrice;
+    } cases[] = {{"a click", FocusReason::Mouse, false, "1.230.000"},
+                 {"a screen reader's focus", FocusReason::Other, false, "1.230.000"},
+                 {"another window", FocusReason::ActiveWindow, false, "1.234.567"},
+                 {"a popup menu", FocusReason::Popup, false, "1.234.567"},
+                 {"a shortcut", FocusReason::Mouse, true, "1.234.567"}};
+    for (const auto& c : cases) {
+        test::TracedCalculator calculator(Turkish);
+        AmountFieldModel& tl = calculator.field(Row::Price, Currency::Tl);
+        AmountFieldModel& ytl = calculator.field(Row::Price, Currency::Ytl);
+        AmountFieldModel& paid = calculator.field(Row::Paid, Currency::Tl);
+        EXPECT_TRUE(test::TypeKeys(tl, "1234567"));
+        tl.focusOut(FocusReason::Mouse);
+        paid.focusIn(FocusReason::Mouse);
+        paid.releaseKey(ReleasedKey::Other); // the Tab that TypeKeys came in by
+        paid.pressKey();
+        if (c.shortcut)
+            paid.takeShortcut();
+        paid.focusOut(c.meanwhile);
+        if (c.meanwhile == FocusReason::ActiveWindow || c.meanwhile == FocusReason::Popup) {
+            paid.focusIn(c.meanwhile);
+            paid.focusOut(FocusReason::Mouse);
+        }
+        ytl.focusIn(FocusReason::Mouse);
+        ytl.releaseKey(ReleasedKey::Other);
+        EXPECT_EQ(tl.text(), c.tlPrice) << c.name;
+    }
+}
+
 TEST_F(ConverterTest, ATlAmountKeepsItsDigitsUntilAKeyIsReleasedInItsYtlTwin) {
     type(tlPrice, "1234567");
     form.trace.clear();

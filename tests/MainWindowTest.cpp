@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -25,7 +26,27 @@ QString Words(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// Where a key goes down before it comes up in the YTL price.
+enum class PressedIn { TlPaidThenClick, TlPaidThenShiftTab, AboutWindow };
+
+// Counts the conversions from YTL that the calculator runs.
+class YtlConversions : public CalculatorTrace {
+public:
+    int count = 0;
+
+private:
+    void operationStarted(Operation operation) override {
+        if (operation == Operation::PriceFromYtl || operation == Operation::PaidFromYtl)
+            ++count;
+    }
+    void operationFinished(Operation) override {}
+    void fieldChanged(Row, Currency) override {}
+    void wordsSet(Row, Currency) override {}
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PressedIn)
 
 // The main window driven with real key and mouse events, as a user works it.
 class MainWindowTest : public QObject {
@@ -291,6 +312,77 @@ private slots:
         QCOMPARE(tlPrice->text(), QString("1.234.567"));
         QTest::keyRelease(ytlPrice, static_cast<Qt::Key>(key));
         QCOMPARE(texts(), QStringList({"1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23"}));
+    }
+
+    // A key that went down anywhere in the window converts at its release in a YTL field: held
+    // in another field while a click or Shift+Tab moves the focus here. One pressed in another
+    // window (the About window) does not.
+    void aKeyPressedElsewhereInTheWindowConvertsAtItsRelease_data() {
+        QTest::addColumn<PressedIn>("pressedIn");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("conversions");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList converted{"1.230.000", "1,23", "0", "0,00", "1.230.000", "1,23"};
+        QTest::newRow("Shift held in the TL paid, then a click")
+            << PressedIn::TlPaidThenClick << int(Qt::Key_Shift) << 1 << converted;
+        QTest::newRow("5 held in the TL paid, then a click")
+            << PressedIn::TlPaidThenClick << int(Qt::Key_5) << 1
+            << QStringList{"1.230.000", "1,23", "5", "0,00", "1.229.995", "1,23"};
+        // The release of the Tab converts, and then that of the Shift held for it.
+        QTest::newRow("Shift+Tab from the TL paid")
+            << PressedIn::TlPaidThenShiftTab << int(Qt::Key_Tab) << 2 << converted;
+        QTest::newRow("Shift held in the About window")
+            << PressedIn::AboutWindow << int(Qt::Key_Shift) << 0
+            << QStringList{"1.234.567", "1,23", "0", "0,00", "1.234.567", "1,23"};
+    }
+
+    void aKeyPressedElsewhereInTheWindowConvertsAtItsRelease() {
+        QFETCH(PressedIn, pressedIn);
+        QFETCH(int, key);
+        QFETCH(int, conversions);
+        QFETCH(QStringList, shown);
+        QTest::keyClicks(tlPrice, "1234567");
+        YtlConversions trace;
+        form->calculator().setTrace(&trace);
+        const auto pressed = static_cast<Qt::Key>(key);
+        switch (pressedIn) {
+        case PressedIn::TlPaidThenClick:
+            clickInto(tlPaid);
+            QTest::keyPress(tlPaid, pressed);
+            QTest::mouseClick(ytlPrice, Qt::LeftButton,
+                              pressed == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(QApplication::focusWidget(), ytlPrice);
+            QTest::keyRelease(ytlPrice, pressed);
+            break;
+        case PressedIn::TlPaidThenShiftTab:
+            clickInto(tlPaid);
+            QTest::keyPress(tlPaid, Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), ytlPrice);
+            QTest::keyRelease(ytlPrice, Qt::Key_Tab, Qt::ShiftModifier);
+            break;
+        case PressedIn::AboutWindow: {
+            clickInto(ytlPrice);
+            QTimer inAbout;
+            connect(&inAbout, &QTimer::timeout, this, [&] {
+                if (QApplication::activeModalWidget() != &windows->about)
+                    return;
+                inAbout.stop();
+                QTest::keyPress(&windows->about, pressed);
+                windows->about.close();
+            });
+            inAbout.start(10);
+            QTest::mouseClick(aboutButton, Qt::LeftButton, {}, aboutButton->faceRect().center());
+            QApplication::setActiveWindow(form);
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QCOMPARE(QApplication::focusWidget(), ytlPrice);
+            QTest::keyRelease(ytlPrice, pressed);
+            break;
+        }
+        }
+        form->calculator().setTrace(nullptr);
+        QCOMPARE(trace.count, conversions);
+        QCOMPARE(texts(), shown);
+        QVERIFY(windows->reported.isEmpty());
     }
 
     // A TL field shows as many decimals as its amount has, and once left its full form.

@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <string_view>
@@ -62,6 +64,20 @@ ReleasedKey ReleasedKeyOf(int key) {
     if (IsEnter(key))
         return ReleasedKey::Enter;
     return key == Qt::Key_Space ? ReleasedKey::Space : ReleasedKey::Other;
+}
+
+// What stands for the characters that a cut end hides.
+const QString Ellipsis = QStringLiteral("\u2026");
+
+// The text laid out on one line as the line edit lays out its own.
+void LayOutLine(QTextLayout& layout, Qt::LayoutDirection direction) {
+    QTextOption option = layout.textOption();
+    option.setTextDirection(direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
 }
 
 FocusReason FocusReasonOf(Qt::FocusReason reason) {
@@ -250,6 +266,9 @@ bool AmountEdit::event(QEvent* event) {
             }
         } else if (event->type() == QEvent::KeyPress) {
             m_offeredKey = 0;
+            // Seen here, before the line edit moves the focus on at a Tab: the Tab is down too.
+            if (m_model && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                m_model->pressKey();
         } else if (event->type() == QEvent::ToolTip) {
             const QString whole = wholeTextWhereCut();
             if (toolTip() != whole)
@@ -262,8 +281,6 @@ bool AmountEdit::event(QEvent* event) {
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
     m_errors.guard([this, event] {
-        if (m_model && !event->isAutoRepeat())
-            m_model->pressKey();
         const bool keypad = event->modifiers() & Qt::KeypadModifier;
         const bool command = !IsTypingKey(*event);
         if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
@@ -329,8 +346,13 @@ void AmountEdit::focusOutEvent(QFocusEvent* event) {
     });
 }
 
+// A middle click pastes the X selection where it points, as into a field that had the focus
+// already, and so the press places the caret there even where it gave the field the focus; the
+// whole text that the focus selected is no X selection, so the one pasted is still the user's.
 void AmountEdit::mousePressEvent(QMouseEvent* event) {
     m_errors.guard([this, event] {
+        if (event->button() == Qt::MiddleButton && pastesSelection())
+            m_selectingOnClick = false;
         if (m_selectingOnClick) {
             event->accept();
             return;
@@ -356,13 +378,84 @@ void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
             event->accept();
             return;
         }
+        // A read-only field pastes nothing, and beeps no more than a line edit does.
         if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-            pasteFrom(QClipboard::Selection);
+            if (pastesSelection())
+                pasteFrom(QClipboard::Selection);
             event->accept();
             return;
         }
         QLineEdit::mouseReleaseEvent(event);
     });
+}
+
+bool AmountEdit::pastesSelection() const {
+    return !isReadOnly() && QApplication::clipboard()->supportsSelection();
+}
+
+// The line edit draws the text as it always does; only a field that is not being typed in marks
+// what it cuts, so that a cut amount never looks like another one. With the focus the user
+// scrolls the text as in any line edit.
+void AmountEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    m_errors.guard([this] {
+        if (m_model && !m_model->hasFocus() && cutsText())
+            markCutEnds();
+    });
+}
+
+void AmountEdit::markCutEnds() {
+    const QString shown = text();
+    QTextLayout layout(shown, font());
+    LayOutLine(layout, layoutDirection());
+    const QTextLine line = layout.lineAt(0);
+    // Where the line edit laid the text out as it last drew it: the caret stands in the middle of
+    // the rectangle that it gives, whose top is the line's.
+    const QRect caret = cursorRect();
+    const QPointF origin(caret.x() + caret.width() / 2 - qRound(line.cursorToX(cursorPosition())),
+                         caret.top());
+    const auto xAt = [&](int position) {
+        return origin.x() + line.cursorToX(position);
+    };
+    // The line edit draws its text in its room and in the margins beside it.
+    const QRect visible = textRoom().adjusted(-LineEditMargin, 0, LineEditMargin, 0);
+    const int size = static_cast<int>(shown.size());
+    const bool startCut = xAt(0) < visible.left();
+    const bool endCut = xAt(size) > visible.right() + 1;
+    if (!startCut && !endCut)
+        return;
+
+    const QFontMetricsF metrics(font());
+    const QString startMark = (shown.startsWith(u'-') ? QStringLiteral("-") : QString()) + Ellipsis;
+    // What stays shows whole, and begins and ends with a digit.
+    int first = 0;
+    if (startCut) {
+        const qreal from = visible.left() + metrics.horizontalAdvance(startMark);
+        while (first < size && (xAt(first) < from || !shown.at(first).isDigit()))
+            ++first;
+    }
+    int last = size;
+    if (endCut) {
+        const qreal to = visible.right() + 1 - metrics.horizontalAdvance(Ellipsis);
+        while (last > first && (xAt(last) > to || !shown.at(last - 1).isDigit()))
+            --last;
+    }
+
+    QPainter painter(this);
+    painter.setClipRect(visible);
+    const QPalette& colors = palette();
+    painter.setPen(colors.color(QPalette::Text));
+    const qreal baseline = origin.y() + line.ascent();
+    // Covers [from, to) of the line and writes `mark` there against the side of what stays.
+    const auto cover = [&](qreal from, qreal to, const QString& mark, Qt::Alignment side) {
+        painter.fillRect(QRectF(from, caret.top(), to - from, caret.height()), colors.base());
+        const qreal width = metrics.horizontalAdvance(mark);
+        painter.drawText(QPointF(side == Qt::AlignRight ? to - width : from, baseline), mark);
+    };
+    if (startCut)
+        cover(visible.left(), xAt(first), startMark, Qt::AlignRight);
+    if (endCut)
+        cover(xAt(last), visible.right() + 1, Ellipsis, Qt::AlignLeft);
 }
 
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -11,8 +11,9 @@ namespace tutarix {
 // A right-aligned one-line field for one amount: a view over an AmountFieldModel, which holds the
 // text, caret and selection and every editing rule. The view hands the model the user's keys,
 // clicks, pastes and focus changes and shows what the model holds; moving the caret and
-// selecting are the line edit's own. Whatever an event, a slot or a menu entry of the field
-// throws, the model's handlers included, is reported here, where it entered our code.
+// selecting are the line edit's own, and so is the drawing, to which a field not being typed in
+// adds an ellipsis where the line edit cuts its amount. Whatever an event, a slot or a menu entry
+// of the field throws, the model's handlers included, is reported here, where it entered our code.
 class AmountEdit : public QLineEdit, private AmountFieldView {
     Q_OBJECT
 
@@ -58,19 +59,26 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showState() override;
+    // Where the field, not being typed in, shows less than its whole text: over what the line edit
+    // drew at each end that it cut, an ellipsis, and before it the sign where the start is cut.
+    void markCutEnds();
     // Tells the model where the line edit put the caret and the selection.
     void takeSelection();
     template <typename Edit> void typeBatched(const QString& text, Edit&& edit);
     void refuseUnless(bool accepted);
+    // Whether a middle click pastes the X selection here.
+    bool pastesSelection() const;
     template <typename Work>
     void handle(Work&& work, ErrorReporter::Opening opening = ErrorReporter::Opening::AtOnce);
 
     AmountFieldModel* m_model;
     ErrorReporter& m_errors;
-    // A click that gives the field the focus selects the whole text instead of placing the caret.
+    // A click that gives the field the focus selects the whole text instead of placing the caret,
+    // unless it pastes the X selection.
     bool m_selectingOnClick = false;
     // Showing the model's state moves the line edit's caret; that is no move of the user's.
     bool m_showing = false;
