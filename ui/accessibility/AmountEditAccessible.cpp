@@ -153,27 +153,13 @@ int AmountEditAccessible::characterCount() const noexcept {
     return static_cast<int>(field()->text().size());
 }
 
-int AmountEditAccessible::textLeft() const {
-    const AmountEdit* edit = field();
-    const QFontMetrics metrics = edit->fontMetrics();
-    const QString text = edit->text();
-    // A text that fits stands at the right, with room for the caret after it.
-    if (!edit->cutsText())
-        return edit->textRoom().right() - 1 - metrics.horizontalAdvance(text);
-    // One that does not is scrolled to keep the caret in sight, as the line edit last drew it:
-    // the caret stands in the middle of the rectangle it gives.
-    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return caret.x() + caret.width() / 2 -
-           metrics.horizontalAdvance(text.left(edit->cursorPosition()));
-}
-
 QRect AmountEditAccessible::characterRect(int offset) const noexcept {
     if (offset < 0 || offset >= characterCount())
         return {};
     const AmountEdit* edit = field();
     const QFontMetrics metrics = edit->fontMetrics();
     const QString text = edit->text();
-    const int left = textLeft() + metrics.horizontalAdvance(text.left(offset));
+    const int left = edit->textLeft() + metrics.horizontalAdvance(text.left(offset));
     const int width = metrics.horizontalAdvance(text.left(offset + 1)) -
                       metrics.horizontalAdvance(text.left(offset));
     const QRect room = edit->textRoom();

@@ -55,8 +55,6 @@ private:
     AmountEdit* field() const;
     // The characters [start, end), or none when the range is not within the text.
     QString range(int start, int end, int* startOffset, int* endOffset) const;
-    // Where the text starts, in the field's coordinates.
-    int textLeft() const;
 };
 
 } // namespace tutarix

@@ -221,6 +221,16 @@ bool AmountEdit::cutsText() const {
     return fontMetrics().horizontalAdvance(text()) > textRoom().width();
 }
 
+int AmountEdit::textLeft() const {
+    const QString shown = text();
+    if (!cutsText())
+        return textRoom().right() - 1 - fontMetrics().horizontalAdvance(shown);
+    // The caret stands in the middle of the rectangle that the line edit gives for it.
+    const QRect caret = cursorRect();
+    return caret.x() + caret.width() / 2 -
+           fontMetrics().horizontalAdvance(shown.left(cursorPosition()));
+}
+
 // Worked out when the mouse or a screen reader asks, as for the word labels.
 QString AmountEdit::wholeTextWhereCut() const {
     return cutsText() ? text() : QString();
@@ -409,11 +419,9 @@ void AmountEdit::markCutEnds() {
     QTextLayout layout(shown, font());
     LayOutLine(layout, layoutDirection());
     const QTextLine line = layout.lineAt(0);
-    // Where the line edit laid the text out as it last drew it: the caret stands in the middle of
-    // the rectangle that it gives, whose top is the line's.
+    // The caret's rectangle spans the line.
     const QRect caret = cursorRect();
-    const QPointF origin(caret.x() + caret.width() / 2 - qRound(line.cursorToX(cursorPosition())),
-                         caret.top());
+    const QPointF origin(textLeft(), caret.top());
     const auto xAt = [&](int position) {
         return origin.x() + line.cursorToX(position);
     };

@@ -41,6 +41,10 @@ public:
     QRect textRoom() const;
     // Whether the text is wider than its room, so that the line edit scrolls some of it away.
     bool cutsText() const;
+    // Where the line edit last laid the text out: the left of its first character. A text that
+    // fits stands at the right of the room, one that does not is scrolled to keep the caret in
+    // sight.
+    int textLeft() const;
     // The whole text where the field cuts it, else nothing: its tooltip and its description for
     // a screen reader.
     QString wholeTextWhereCut() const;
