@@ -55,19 +55,51 @@ void DropLeadingZero(EditState& state) {
     }
 }
 
-std::optional<EditState> ToggledSign(const EditState& state) {
+// Where a typed character goes: over the selection, or at the caret.
+std::size_t InsertionPoint(const EditState& state) {
+    return state.hasSelection() ? state.selectionStart : state.caret;
+}
+
+// Where the sign of the exponent stands, or would stand: right after its "E". A "-" typed there,
+// or right after the sign that stands there, is the exponent's.
+std::optional<std::size_t> ExponentSignPlace(std::string_view text, std::size_t at) {
+    const std::size_t e = text.find_first_of("Ee");
+    if (e == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t place = e + 1;
+    const bool hasSign = place < text.size() && (text[place] == '-' || text[place] == '+');
+    if (at == place || (hasSign && at == place + 1))
+        return place;
+    return std::nullopt;
+}
+
+// "-" toggles the sign that stands at `place`, the number's at its start or the exponent's after
+// its "E": the characters after the sign keep the caret and the selection, so that the digits
+// typed next replace what was selected and keep the sign.
+std::optional<EditState> ToggledSign(const EditState& state, std::size_t place,
+                                     const Separators& s) {
     EditState next = state;
-    const auto shift = [&](std::size_t& at, bool grow) {
-        at = grow ? at + 1 : at == 0 ? 0 : at - 1;
-    };
-    const bool negative = MantissaStart(state.text) == 1;
-    if (negative)
-        next.text.erase(0, 1);
-    else
-        next.text.insert(0, 1, '-');
-    shift(next.caret, !negative);
-    shift(next.selectionStart, !negative);
-    shift(next.selectionEnd, !negative);
+    const char there = place < state.text.size() ? state.text[place] : '\0';
+    if (there == '+') {
+        next.text[place] = '-';
+    } else {
+        const bool negative = there == '-';
+        if (negative)
+            next.text.erase(place, 1);
+        else
+            next.text.insert(place, 1, '-');
+        const auto shift = [&](std::size_t& at) {
+            if (!negative && at >= place)
+                ++at;
+            else if (negative && at > place)
+                --at;
+        };
+        shift(next.caret);
+        shift(next.selectionStart);
+        shift(next.selectionEnd);
+    }
+    if (!IsReadable(next.text, s))
+        return std::nullopt;
     return next;
 }
 
@@ -128,8 +160,10 @@ bool TwinKeepsDigits(std::string_view text, const Separators& s) {
 
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
                                        Decimals decimals, const Separators& s, Entry entry) {
-    if (character == "-")
-        return ToggledSign(state);
+    if (character == "-") {
+        const std::size_t at = InsertionPoint(state);
+        return ToggledSign(state, ExponentSignPlace(state.text, at).value_or(0), s);
+    }
 
     const bool digit = character.size() == 1 && IsDigit(character[0]);
     const bool separator = character == s.decimal;

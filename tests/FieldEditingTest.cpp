@@ -89,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"1|", ".", AsNeeded, "refused"}, TypeCase{"15|", "-", AsNeeded, "-15|"},
         TypeCase{"-1|5", "-", AsNeeded, "1|5"}, TypeCase{"[0,00]", "-", Two, "-[0,00]"},
         TypeCase{"15|", "E", AsNeeded, "15E|"}, TypeCase{"15|", "e", AsNeeded, "15e|"},
+        // Right after the "E", or after the "E" and its sign, "-" is the exponent's sign; where a
+        // selection starts there, the digits typed next replace it and keep the sign.
+        TypeCase{"1E|", "-", AsNeeded, "1E-|"}, TypeCase{"1e|", "-", AsNeeded, "1e-|"},
+        TypeCase{"1E-|", "-", AsNeeded, "1E|"}, TypeCase{"1E|5", "-", AsNeeded, "1E-|5"},
+        TypeCase{"1E|-5", "-", AsNeeded, "1E|5"}, TypeCase{"-1E-|5", "-", AsNeeded, "-1E|5"},
+        TypeCase{"1E-|", "5", AsNeeded, "1E-5|"}, TypeCase{"1E[25]", "-", AsNeeded, "1E-[25]"},
+        TypeCase{"1E-[25]", "3", AsNeeded, "1E-3|"}, TypeCase{"1E5|", "-", AsNeeded, "-1E5|"},
+        TypeCase{"1|E5", "-", AsNeeded, "-1|E5"}, TypeCase{"[1E]5", "-", AsNeeded, "-[1E]5"},
+        TypeCase{"1E|", "-", AsNeeded, "1E-|", Entry::Paste},
+        TypeCase{"1,5E|", "-", Two, "1,5E-|", Entry::Paste},
         TypeCase{"1E5|", "E", AsNeeded, "refused"}, TypeCase{"[0]", "E", AsNeeded, "refused"},
         TypeCase{"1E49|", "3", AsNeeded, "1E493|"}, TypeCase{"1E4932|", "0", AsNeeded, "refused"},
         TypeCase{"1|", "a", AsNeeded, "refused"}, TypeCase{"1|", " ", AsNeeded, "refused"},

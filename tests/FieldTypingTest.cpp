@@ -3,7 +3,9 @@
 
 #include "TypingRows.h"
 
+#include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +53,9 @@ public:
     }
 
     // Keys pressed and released in turn in the focused field. "~" repeats the key before it as
-    // a held key does, its release coming after the repeats; "k" is the keypad's decimal key.
-    // Gives how many keys the field refused.
+    // a held key does, its release coming after the repeats; "k" is the keypad's decimal key,
+    // "H" Home and "R" the right arrow key, which move the caret. Gives how many keys the field
+    // refused.
     int type(std::string_view keys) {
         int refused = 0;
         bool held = false;
@@ -68,8 +71,15 @@ public:
             m_focus->pressKey();
             held = true;
             guarded([&] {
-                const bool accepted =
-                    key == 'k' ? m_focus->typeDecimalSeparator() : m_focus->typeText(last);
+                bool accepted = true;
+                if (key == 'k')
+                    accepted = m_focus->typeDecimalSeparator();
+                else if (key == 'H')
+                    m_focus->setCaret(0);
+                else if (key == 'R')
+                    m_focus->setCaret(std::min(m_focus->caret() + 1, m_focus->text().size()));
+                else
+                    accepted = m_focus->typeText(last);
                 refused += accepted ? 0 : 1;
             });
         }
@@ -85,6 +95,32 @@ public:
         guarded([&] { m_focus->paste(clipboard); });
         release(ReleasedKey::Other);
         release(ReleasedKey::Other);
+    }
+
+    // "Tümünü Seç", then "Yapıştır" from the field's menu: no key goes down, and the paste ends
+    // the edit at once.
+    void pasteByTheMenu(std::string_view clipboard) {
+        m_focus->focusOut(FocusReason::Popup);
+        m_focus->focusIn(FocusReason::Popup);
+        m_focus->selectAll();
+        m_focus->focusOut(FocusReason::Popup);
+        m_focus->focusIn(FocusReason::Popup);
+        guarded([&] { m_focus->paste(clipboard); });
+    }
+
+    // The row's input; gives how many keys were refused.
+    int give(const InputRow& row) {
+        switch (row.input) {
+        case Input::Keys:
+            return type(row.text);
+        case Input::CtrlV:
+            paste(row.text);
+            break;
+        case Input::MenuPaste:
+            pasteByTheMenu(row.text);
+            break;
+        }
+        return 0;
     }
 
     void release(ReleasedKey key) {
@@ -242,6 +278,24 @@ TEST_P(LongPaste, TakesTheLargestAmountsDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongPaste, ::testing::ValuesIn(LongPastes), CaseName<PasteRow>);
+
+void PrintTo(const InputRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class GivenInput : public ::testing::TestWithParam<InputRow> {};
+
+TEST_P(GivenInput, KeepsTheSignsAndTheDigits) {
+    const InputRow& row = GetParam();
+    Form form;
+    form.tabTo(row.field);
+    EXPECT_EQ(form.give(row), 0);
+    EXPECT_EQ(form.texts(), row.texts);
+    EXPECT_TRUE(form.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExponentSigns, GivenInput, ::testing::ValuesIn(ExponentSigns),
+                         CaseName<InputRow>);
 
 } // namespace
 } // namespace tutarix

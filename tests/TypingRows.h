@@ -204,6 +204,55 @@ inline Texts AfterALongPaste() {
     return {"0", "1" + std::string(4932, '0'), "0", "0,00", "0", "0,00"};
 }
 
+// What the user gives a field after the Tab into it: keys pressed and released in turn ("H" is
+// Home, "R" the right arrow key), or a paste over its selected text, by Ctrl+V or by the field's
+// menu, which no key release follows.
+enum class Input { Keys, CtrlV, MenuPaste };
+
+struct InputRow {
+    const char* name;
+    Field field;
+    Input input;
+    const char* text;
+    Texts texts;
+};
+
+// "-" right after an exponent's "E", or after the "E" and its sign, is the exponent's sign; any
+// other "-" toggles the sign of the number.
+inline const InputRow ExponentSigns[] = {
+    {"TL 1E-5 typed",
+     Field::TlPrice,
+     Input::Keys,
+     "1E-5",
+     {"1E-5", "0,00", "0", "0,00", "0,00001", "0,00"}},
+    {"TL 1E-5 pasted",
+     Field::TlPrice,
+     Input::CtrlV,
+     "1E-5",
+     {"1E-5", "0,00", "0", "0,00", "0,00001", "0,00"}},
+    {"TL -1E-5 pasted",
+     Field::TlPrice,
+     Input::MenuPaste,
+     "-1E-5",
+     {"-1E-5", "0,00", "0", "0,00", "-0,00001", "0,00"}},
+    {"TL the exponent's sign typed twice",
+     Field::TlPrice,
+     Input::Keys,
+     "1E--5",
+     {"1E5", "0,10", "0", "0,00", "100.000", "0,10"}},
+    {"TL the exponent's sign typed before its digits",
+     Field::TlPrice,
+     Input::Keys,
+     "15E3HRRR-",
+     {"15E-3", "0,00", "0", "0,00", "0,015", "0,00"}},
+    {"TL the number's sign after the exponent's digits",
+     Field::TlPrice,
+     Input::Keys,
+     "25E-1-",
+     {"-25E-1", "0,00", "0", "0,00", "-2,5", "0,00"}},
+    {"YTL 1,5E-3 pasted", Field::YtlPrice, Input::CtrlV, "1,5E-3", PriceOnly("0", "0,00")},
+};
+
 // Keys typed into one field alone, over its whole text selected as the Tab into it selects it.
 struct OneFieldRow {
     const char* name;

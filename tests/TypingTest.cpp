@@ -102,6 +102,7 @@ QString BeyondTheYtlWords(const char* amount) {
 } // namespace
 
 Q_DECLARE_METATYPE(Activation)
+Q_DECLARE_METATYPE(Input)
 Q_DECLARE_METATYPE(CloseBy)
 
 // The main window keeps what the user types, through the program's own rewrites of the field,
@@ -141,11 +142,23 @@ private:
 
     // Keys pressed and released in turn where the focus is. "~" repeats the key before it as a
     // held key does, its release coming after the repeats; "k" is the keypad's decimal key,
-    // `keypad` the key that the layout puts there.
+    // `keypad` the key that the layout puts there; "H" is Home and "R" the right arrow key.
     void type(const QString& keys, Qt::Key keypad = Qt::Key_Period) {
-        const auto release = [this, keypad](const QChar key) {
+        const auto named = [](const QChar key) {
+            switch (key.unicode()) {
+            case u'H':
+                return Qt::Key_Home;
+            case u'R':
+                return Qt::Key_Right;
+            default:
+                return Qt::Key(0);
+            }
+        };
+        const auto release = [this, keypad, named](const QChar key) {
             if (key == u'k')
                 QTest::keyRelease(focused(), keypad, Qt::KeypadModifier);
+            else if (named(key))
+                QTest::keyRelease(focused(), named(key));
             else if (!key.isNull())
                 QTest::keyRelease(focused(), key.toLatin1());
         };
@@ -161,10 +174,34 @@ private:
             held = key;
             if (key == u'k')
                 QTest::keyPress(focused(), keypad, Qt::KeypadModifier);
+            else if (named(key))
+                QTest::keyPress(focused(), named(key));
             else
                 QTest::keyPress(focused(), key.toLatin1());
         }
         release(held);
+    }
+
+    // What a row gives the focused field: keys, Ctrl+V, or "Tümünü Seç" and "Yapıştır" from the
+    // field's own menu.
+    void give(Input input, const QString& text) {
+        switch (input) {
+        case Input::Keys:
+            type(text);
+            break;
+        case Input::CtrlV:
+            paste(text);
+            break;
+        case Input::MenuPaste: {
+            QWidget* field = focused();
+            QApplication::clipboard()->setText(text);
+            for (const QString choice : {"Tümünü Seç", "Yapıştır"}) {
+                QVERIFY2(ShownWindows::rightClick(field, QPoint(5, 5), choice).chosen,
+                         qPrintable(choice));
+            }
+            break;
+        }
+        }
     }
 
     // Ctrl+V over the focused field's text, which the Tab into it selected.
@@ -424,6 +461,35 @@ private slots:
         }
         QCOMPARE(refused.count(), 1);
         QCOMPARE(texts(), ShownWindows::listed(AfterALongPaste()));
+    }
+
+    // "-" right after an exponent's "E" is the exponent's sign, typed or pasted.
+    void theExponentsSign_data() { inputRows(ExponentSigns); }
+    void theExponentsSign() { giveTheRow(); }
+
+private:
+    template <std::size_t N> static void inputRows(const InputRow (&rows)[N]) {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("shown");
+        for (const InputRow& row : rows) {
+            QTest::newRow(row.name)
+                << row.field << row.input << QString(row.text) << ShownWindows::listed(row.texts);
+        }
+    }
+
+    void giveTheRow() {
+        QFETCH(Field, field);
+        QFETCH(Input, input);
+        QFETCH(QString, text);
+        QFETCH(QStringList, shown);
+        QVERIFY(windows->tabTo(field));
+        QSignalSpy refused(windows->field(field), &AmountEdit::refused);
+        give(input, text);
+        QCOMPARE(texts(), shown);
+        QCOMPARE(refused.count(), 0);
+        QVERIFY(windows->reported.isEmpty());
     }
 };
 
