@@ -40,8 +40,15 @@ Amount AmountFieldModel::value() const {
 
 void AmountFieldModel::setValue(Amount x) {
     std::string form = formOf(x);
-    if (form != m_state.text)
+    if (form != m_state.text && !signAwaitsDigits(x))
         replaceText(std::move(form), TextChange::Write);
+}
+
+// "-" typed first, over a zero or in an empty text, is the sign of the digits still to come: a
+// write of zero into the field being typed in (a key release in a YTL field writes it back from
+// its TL twin) leaves it standing, with the selection that the digits will replace.
+bool AmountFieldModel::signAwaitsDigits(Amount x) const {
+    return x == 0 && m_focused && !isReadOnly() && m_state.text.starts_with('-') && value() == 0;
 }
 
 std::string AmountFieldModel::formOf(Amount x) const {

@@ -62,7 +62,8 @@ public:
     Amount value() const;
     // Stores the display form of x, replacing the text (and so raising the change event inside
     // this call) only when it differs from what stands there. No range check, no clamping. In
-    // the field being typed in the caret stays on its digit, and a plain text stays plain.
+    // the field being typed in the caret stays on its digit, a plain text stays plain, and a
+    // sign typed before a zero stays for the digits after it.
     void setValue(Amount x);
 
     // The user's keys. Each gives false when the field refuses (the view beeps); a refused
@@ -147,6 +148,8 @@ private:
     void replaceText(std::string text, TextChange change);
     // The form an amount is written in: plain while this field is being typed in plainly.
     std::string formOf(Amount x) const;
+    // Whether a write of x leaves the text as it stands: a "-" typed over a zero.
+    bool signAwaitsDigits(Amount x) const;
 
     EditState m_state;
     // The reading of the text, kept until the text changes: a conversion reads each of its

@@ -3,6 +3,8 @@
 #include "core/ConversionError.h"
 #include "core/SeparatorScanner.h"
 
+#include <algorithm>
+
 namespace tutarix {
 
 namespace {
@@ -75,11 +77,18 @@ std::optional<std::size_t> ExponentSignPlace(std::string_view text, std::size_t 
 
 // "-" toggles the sign that stands at `place`, the number's at its start or the exponent's after
 // its "E": the characters after the sign keep the caret and the selection, so that the digits
-// typed next replace what was selected and keep the sign.
+// typed next replace what was selected and keep the sign. Where the selection holds that "-"
+// (the whole text selected, a negative amount), the "-" is the sign of what will replace it:
+// it stays, and the selection starts after it.
 std::optional<EditState> ToggledSign(const EditState& state, std::size_t place,
                                      const Separators& s) {
     EditState next = state;
     const char there = place < state.text.size() ? state.text[place] : '\0';
+    if (there == '-' && state.hasSelection() && state.selectionStart == place) {
+        next.selectionStart = place + 1;
+        next.caret = std::max(next.caret, place + 1);
+        return next;
+    }
     if (there == '+') {
         next.text[place] = '-';
     } else {

@@ -31,10 +31,11 @@ enum class Entry { Key, Paste };
 // Typed characters: digits, the decimal separator (one at most: typed before the one there, it
 // moves the caret past it), "E" or "e" (one exponent) and "-", which toggles the sign of the
 // number, or the exponent's where a character typed would go right after the "E" or after the
-// "E" and its sign. A field of two decimals never takes a third: a digit typed among full decimals
-// overwrites the next one, and a key typed over a selection that holds the decimal separator
-// keeps the separator with two zero decimals after it; a paste brings its own decimals and
-// replaces the selection as it stands.
+// "E" and its sign; over a selection that holds that sign, it leaves the sign standing for what
+// replaces the selection. A field of two decimals never takes a third: a digit typed among full
+// decimals overwrites the next one, and a key typed over a selection that holds the decimal
+// separator keeps the separator with two zero decimals after it; a paste brings its own decimals
+// and replaces the selection as it stands.
 //
 // A field of two decimals is converted through its TL twin at every key release and written
 // back from it, so it takes nothing that the twin cannot give back: no exponent from a key (the

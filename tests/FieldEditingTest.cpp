@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"1.23|4", "5", AsNeeded, "1.235|4"},
                       TypeCase{"0|", "5", AsNeeded, "5|"}, TypeCase{"-0|", "7", AsNeeded, "-7|"},
                       TypeCase{"|0", "7", AsNeeded, "7|0"},
+                      // A sign typed over a selection stays for the digit that replaces it.
+                      TypeCase{"-[0]", "2", AsNeeded, "-2|"},
+                      TypeCase{"-[0,00]", "2", Two, "-2|,00"},
                       // Over a selection holding the separator of a two-decimal field.
                       TypeCase{"[0,00]", "2", Two, "2|,00"}, TypeCase{"[1,23]", "1", Two, "1|,00"},
                       TypeCase{"1|,00", "5", Two, "15|,00"}, TypeCase{"0|,00", "2", Two, "2|,00"},
@@ -94,9 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"1E|", "-", AsNeeded, "1E-|"}, TypeCase{"1e|", "-", AsNeeded, "1e-|"},
         TypeCase{"1E-|", "-", AsNeeded, "1E|"}, TypeCase{"1E|5", "-", AsNeeded, "1E-|5"},
         TypeCase{"1E|-5", "-", AsNeeded, "1E|5"}, TypeCase{"-1E-|5", "-", AsNeeded, "-1E|5"},
-        TypeCase{"1E-|", "5", AsNeeded, "1E-5|"}, TypeCase{"1E[25]", "-", AsNeeded, "1E-[25]"},
-        TypeCase{"1E-[25]", "3", AsNeeded, "1E-3|"}, TypeCase{"1E5|", "-", AsNeeded, "-1E5|"},
-        TypeCase{"1|E5", "-", AsNeeded, "-1|E5"}, TypeCase{"[1E]5", "-", AsNeeded, "-[1E]5"},
+        // A "-" typed over a selection that holds the sign is the sign of what replaces it.
+        TypeCase{"[-25]", "-", AsNeeded, "-[25]"}, TypeCase{"-[25]", "-", AsNeeded, "[25]"},
+        TypeCase{"[-]", "-", AsNeeded, "-|"}, TypeCase{"1E[-5]", "-", AsNeeded, "1E-[5]"},
+        TypeCase{"[-1,23]", "-", Two, "-[1,23]"}, TypeCase{"1E-|", "5", AsNeeded, "1E-5|"},
+        TypeCase{"1E[25]", "-", AsNeeded, "1E-[25]"}, TypeCase{"1E-[25]", "3", AsNeeded, "1E-3|"},
+        TypeCase{"1E5|", "-", AsNeeded, "-1E5|"}, TypeCase{"1|E5", "-", AsNeeded, "-1|E5"},
+        TypeCase{"[1E]5", "-", AsNeeded, "-[1E]5"},
         TypeCase{"1E|", "-", AsNeeded, "1E-|", Entry::Paste},
         TypeCase{"1,5E|", "-", Two, "1,5E-|", Entry::Paste},
         TypeCase{"1E5|", "E", AsNeeded, "refused"}, TypeCase{"[0]", "E", AsNeeded, "refused"},

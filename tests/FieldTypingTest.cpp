@@ -54,8 +54,8 @@ public:
 
     // Keys pressed and released in turn in the focused field. "~" repeats the key before it as
     // a held key does, its release coming after the repeats; "k" is the keypad's decimal key,
-    // "H" Home and "R" the right arrow key, which move the caret. Gives how many keys the field
-    // refused.
+    // "H" Home and "R" the right arrow key, which move the caret, "A" Ctrl+A. Gives how many keys
+    // the field refused.
     int type(std::string_view keys) {
         int refused = 0;
         bool held = false;
@@ -78,6 +78,8 @@ public:
                     m_focus->setCaret(0);
                 else if (key == 'R')
                     m_focus->setCaret(std::min(m_focus->caret() + 1, m_focus->text().size()));
+                else if (key == 'A')
+                    m_focus->selectAll();
                 else
                     accepted = m_focus->typeText(last);
                 refused += accepted ? 0 : 1;
@@ -295,6 +297,8 @@ TEST_P(GivenInput, KeepsTheSignsAndTheDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ExponentSigns, GivenInput, ::testing::ValuesIn(ExponentSigns),
+                         CaseName<InputRow>);
+INSTANTIATE_TEST_SUITE_P(SignsAndZeros, GivenInput, ::testing::ValuesIn(SignsAndZeros),
                          CaseName<InputRow>);
 
 } // namespace

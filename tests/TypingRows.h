@@ -205,8 +205,8 @@ inline Texts AfterALongPaste() {
 }
 
 // What the user gives a field after the Tab into it: keys pressed and released in turn ("H" is
-// Home, "R" the right arrow key), or a paste over its selected text, by Ctrl+V or by the field's
-// menu, which no key release follows.
+// Home, "R" the right arrow key, "A" Ctrl+A), or a paste over its selected text, by Ctrl+V or by
+// the field's menu, which no key release follows.
 enum class Input { Keys, CtrlV, MenuPaste };
 
 struct InputRow {
@@ -251,6 +251,32 @@ inline const InputRow ExponentSigns[] = {
      "25E-1-",
      {"-25E-1", "0,00", "0", "0,00", "-2,5", "0,00"}},
     {"YTL 1,5E-3 pasted", Field::YtlPrice, Input::CtrlV, "1,5E-3", PriceOnly("0", "0,00")},
+};
+
+// A sign typed first over a selected text stays for the digits that follow, through the
+// release that writes a YTL field back from its TL twin, and where the selection holds a sign of
+// its own.
+inline const InputRow SignsAndZeros[] = {
+    {"YTL paid -3 over the selected -25,50",
+     Field::YtlPaid,
+     Input::Keys,
+     "-25,5A-3",
+     {"0", "0,00", "-3.000.000", "-3,00", "3.000.000", "3,00"}},
+    {"TL price -3 over the selected -25",
+     Field::TlPrice,
+     Input::Keys,
+     "-25A-3",
+     {"-3", "0,00", "0", "0,00", "-3", "0,00"}},
+    {"YTL paid -25,5 over the selected 0,00",
+     Field::YtlPaid,
+     Input::Keys,
+     "-25,5",
+     {"0", "0,00", "-25.500.000", "-25,50", "25.500.000", "25,50"}},
+    {"TL price -25 over the selected 0",
+     Field::TlPrice,
+     Input::Keys,
+     "-25",
+     {"-25", "0,00", "0", "0,00", "-25", "0,00"}},
 };
 
 // Keys typed into one field alone, over its whole text selected as the Tab into it selects it.

@@ -142,7 +142,8 @@ private:
 
     // Keys pressed and released in turn where the focus is. "~" repeats the key before it as a
     // held key does, its release coming after the repeats; "k" is the keypad's decimal key,
-    // `keypad` the key that the layout puts there; "H" is Home and "R" the right arrow key.
+    // `keypad` the key that the layout puts there; "H" is Home, "R" the right arrow key and "A"
+    // Ctrl+A.
     void type(const QString& keys, Qt::Key keypad = Qt::Key_Period) {
         const auto named = [](const QChar key) {
             switch (key.unicode()) {
@@ -154,8 +155,15 @@ private:
                 return Qt::Key(0);
             }
         };
-        const auto release = [this, keypad, named](const QChar key) {
-            if (key == u'k')
+        // Ctrl+A as a keyboard gives it, with its control character.
+        const auto selectAll = [this](QTest::KeyAction action) {
+            QTest::sendKeyEvent(action, focused(), Qt::Key_A, QString(QChar(1)),
+                                Qt::ControlModifier);
+        };
+        const auto release = [this, keypad, named, selectAll](const QChar key) {
+            if (key == u'A')
+                selectAll(QTest::Release);
+            else if (key == u'k')
                 QTest::keyRelease(focused(), keypad, Qt::KeypadModifier);
             else if (named(key))
                 QTest::keyRelease(focused(), named(key));
@@ -172,7 +180,9 @@ private:
             }
             release(held);
             held = key;
-            if (key == u'k')
+            if (key == u'A')
+                selectAll(QTest::Press);
+            else if (key == u'k')
                 QTest::keyPress(focused(), keypad, Qt::KeypadModifier);
             else if (named(key))
                 QTest::keyPress(focused(), named(key));
@@ -466,6 +476,10 @@ private slots:
     // "-" right after an exponent's "E" is the exponent's sign, typed or pasted.
     void theExponentsSign_data() { inputRows(ExponentSigns); }
     void theExponentsSign() { giveTheRow(); }
+
+    // A sign typed over a selected text stays for the digits after it.
+    void signsAndLoneZeros_data() { inputRows(SignsAndZeros); }
+    void signsAndLoneZeros() { giveTheRow(); }
 
 private:
     template <std::size_t N> static void inputRows(const InputRow (&rows)[N]) {
