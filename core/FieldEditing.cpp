@@ -112,6 +112,17 @@ std::optional<EditState> ToggledSign(const EditState& state, std::size_t place,
     return next;
 }
 
+// A field's zero as it shows it, "0" or "0,00", after its sign if any: the first digit typed
+// before or after its 0 takes the 0's place.
+bool IsLoneZero(std::string_view text, std::size_t mantissa, Decimals decimals,
+                const Separators& s) {
+    const std::string_view number = text.substr(mantissa);
+    if (decimals == Decimals::AsNeeded)
+        return number == "0";
+    return number.size() == 1 + s.decimal.size() + FixedDecimals && number.starts_with('0') &&
+           number.substr(1, s.decimal.size()) == s.decimal && number.ends_with("00");
+}
+
 std::optional<EditState> TypedOverSeparator(const EditState& state, std::string_view character,
                                             const Separators& s) {
     // The selection holds the decimal separator of a two-decimal field: the separator stays,
@@ -203,9 +214,14 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
                      rest.find_first_of("Ee") != std::string_view::npos))
         return std::nullopt;
 
+    const std::size_t mantissa = MantissaStart(state.text);
     EditState next;
     if (twoDecimals && entry == Entry::Key && selected.find(s.decimal) != std::string_view::npos) {
         next = *TypedOverSeparator(state, character, s);
+    } else if (digit && !state.hasSelection() &&
+               (state.caret == mantissa || state.caret == mantissa + 1) &&
+               IsLoneZero(state.text, mantissa, decimals, s)) {
+        next = Replaced(state, mantissa, mantissa + 1, character);
     } else {
         next = Replaced(state, from, to, character);
     }

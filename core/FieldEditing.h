@@ -32,7 +32,8 @@ enum class Entry { Key, Paste };
 // moves the caret past it), "E" or "e" (one exponent) and "-", which toggles the sign of the
 // number, or the exponent's where a character typed would go right after the "E" or after the
 // "E" and its sign; over a selection that holds that sign, it leaves the sign standing for what
-// replaces the selection. A field of two decimals never takes a third: a digit typed among full
+// replaces the selection. A digit typed before or after the lone 0 of a zero ("0", "0,00") takes
+// its place. A field of two decimals never takes a third: a digit typed among full
 // decimals overwrites the next one, and a key typed over a selection that holds the decimal
 // separator keeps the separator with two zero decimals after it; a paste brings its own decimals
 // and replaces the selection as it stands.

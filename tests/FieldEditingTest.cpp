@@ -69,7 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypeCase{"[0]", "1", AsNeeded, "1|"}, TypeCase{"1|", "5", AsNeeded, "15|"},
                       TypeCase{"1.23|4", "5", AsNeeded, "1.235|4"},
                       TypeCase{"0|", "5", AsNeeded, "5|"}, TypeCase{"-0|", "7", AsNeeded, "-7|"},
-                      TypeCase{"|0", "7", AsNeeded, "7|0"},
+                      // A lone 0 gives way to the first digit typed on either side of it, its
+                      // sign kept; the decimals of a zero are typed as any others.
+                      TypeCase{"|0", "7", AsNeeded, "7|"}, TypeCase{"-|0", "7", AsNeeded, "-7|"},
+                      TypeCase{"|-0", "7", AsNeeded, "refused"},
+                      TypeCase{"|0,00", "7", Two, "7|,00"}, TypeCase{"-|0,00", "7", Two, "-7|,00"},
+                      TypeCase{"-0|,00", "7", Two, "-7|,00"}, TypeCase{"0,|00", "5", Two, "0,5|0"},
+                      TypeCase{"|0,5", "7", AsNeeded, "7|0,5"},
+                      TypeCase{"|0E5", "7", AsNeeded, "7|0E5"},
                       // A sign typed over a selection stays for the digit that replaces it.
                       TypeCase{"-[0]", "2", AsNeeded, "-2|"},
                       TypeCase{"-[0,00]", "2", Two, "-2|,00"},

@@ -54,8 +54,8 @@ public:
 
     // Keys pressed and released in turn in the focused field. "~" repeats the key before it as
     // a held key does, its release coming after the repeats; "k" is the keypad's decimal key,
-    // "H" Home and "R" the right arrow key, which move the caret, "A" Ctrl+A. Gives how many keys
-    // the field refused.
+    // "H" Home and "R" the right arrow key, which move the caret, "A" Ctrl+A; "C" is a click that
+    // puts the caret before the first character. Gives how many keys the field refused.
     int type(std::string_view keys) {
         int refused = 0;
         bool held = false;
@@ -67,6 +67,11 @@ public:
             }
             if (held)
                 release(ReleasedKey::Other);
+            held = false;
+            if (key == 'C') {
+                m_focus->setCaret(0);
+                continue;
+            }
             last = std::string(1, key);
             m_focus->pressKey();
             held = true;

@@ -205,8 +205,9 @@ inline Texts AfterALongPaste() {
 }
 
 // What the user gives a field after the Tab into it: keys pressed and released in turn ("H" is
-// Home, "R" the right arrow key, "A" Ctrl+A), or a paste over its selected text, by Ctrl+V or by
-// the field's menu, which no key release follows.
+// Home, "R" the right arrow key, "A" Ctrl+A, "C" a click at the field's left edge, before its
+// first character), or a paste over its selected text, by Ctrl+V or by the field's menu, which
+// no key release follows.
 enum class Input { Keys, CtrlV, MenuPaste };
 
 struct InputRow {
@@ -255,7 +256,8 @@ inline const InputRow ExponentSigns[] = {
 
 // A sign typed first over a selected text stays for the digits that follow, through the
 // release that writes a YTL field back from its TL twin, and where the selection holds a sign of
-// its own.
+// its own; a field's lone 0 ("0", "0,00") gives way to the first digit typed on either side of
+// it.
 inline const InputRow SignsAndZeros[] = {
     {"YTL paid -3 over the selected -25,50",
      Field::YtlPaid,
@@ -277,6 +279,20 @@ inline const InputRow SignsAndZeros[] = {
      Input::Keys,
      "-25",
      {"-25", "0,00", "0", "0,00", "-25", "0,00"}},
+    {"YTL paid Home, -, 7",
+     Field::YtlPaid,
+     Input::Keys,
+     "H-7",
+     {"0", "0,00", "-7.000.000", "-7,00", "7.000.000", "7,00"}},
+    {"YTL paid Home, 7", Field::YtlPaid, Input::Keys, "H7", PaidOnly("7.000.000", "7,00")},
+    {"TL price Home, -, 5",
+     Field::TlPrice,
+     Input::Keys,
+     "H-5",
+     {"-5", "0,00", "0", "0,00", "-5", "0,00"}},
+    // At start the TL price has the focus: a click into it places the caret.
+    {"TL price at start, a click before its 0, 1500000", Field::TlPrice, Input::Keys, "C1500000",
+     PriceOnly("1.500.000", "1,50")},
 };
 
 // Keys typed into one field alone, over its whole text selected as the Tab into it selects it.

@@ -143,7 +143,7 @@ private:
     // Keys pressed and released in turn where the focus is. "~" repeats the key before it as a
     // held key does, its release coming after the repeats; "k" is the keypad's decimal key,
     // `keypad` the key that the layout puts there; "H" is Home, "R" the right arrow key and "A"
-    // Ctrl+A.
+    // Ctrl+A; "C" is a click at the left edge of the focused field, before its first character.
     void type(const QString& keys, Qt::Key keypad = Qt::Key_Period) {
         const auto named = [](const QChar key) {
             switch (key.unicode()) {
@@ -180,14 +180,19 @@ private:
             }
             release(held);
             held = key;
-            if (key == u'A')
+            if (key == u'C') {
+                QWidget* field = focused();
+                QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
+                held = QChar();
+            } else if (key == u'A') {
                 selectAll(QTest::Press);
-            else if (key == u'k')
+            } else if (key == u'k') {
                 QTest::keyPress(focused(), keypad, Qt::KeypadModifier);
-            else if (named(key))
+            } else if (named(key)) {
                 QTest::keyPress(focused(), named(key));
-            else
+            } else {
                 QTest::keyPress(focused(), key.toLatin1());
+            }
         }
         release(held);
     }
@@ -477,7 +482,8 @@ private slots:
     void theExponentsSign_data() { inputRows(ExponentSigns); }
     void theExponentsSign() { giveTheRow(); }
 
-    // A sign typed over a selected text stays for the digits after it.
+    // A sign typed over a selected text stays for the digits after it, and a lone 0 gives way
+    // to the first digit typed on either side of it.
     void signsAndLoneZeros_data() { inputRows(SignsAndZeros); }
     void signsAndLoneZeros() { giveTheRow(); }
 
