@@ -90,7 +90,21 @@ bool AmountFieldModel::typeCharacters(std::string_view utf8, Entry entry) {
         all = typeCharacter(utf8.substr(i, n), entry) && all;
         i += n;
     }
+    if (entry == Entry::Paste)
+        roundPastedDecimals();
     return all;
+}
+
+// A field of two decimals goes on with the amount it shows, rounded to two decimals; a pasted
+// exponent may read more of them (1,5E-3). The text takes its display form before the paste
+// converts, so that the amount converted is the one shown: the TL twin of the amount it reads
+// would not give back what the field shows.
+void AmountFieldModel::roundPastedDecimals() {
+    if (m_decimals != Decimals::Two)
+        return;
+    std::string shown = FormatAmount(value(), m_decimals, m_separators);
+    if (ReadAmount(shown, m_separators) != value())
+        replaceText(std::move(shown), TextChange::Edit);
 }
 
 bool AmountFieldModel::typeCharacter(std::string_view character, Entry entry) {

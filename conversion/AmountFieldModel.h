@@ -71,8 +71,9 @@ public:
     // gives false when any was refused.
     bool typeText(std::string_view utf8);
     // A paste: its characters typed one by one over the selection, the first one taken replacing
-    // it; false when any was refused. One that no key release here follows (by the menu, the
-    // mouse) ends the edit at once.
+    // it; false when any was refused. In a field of two decimals a paste that leaves a text
+    // reading more of them (an exponent) is rounded to them, as the field shows it. One that no
+    // key release here follows (by the menu, the mouse) ends the edit at once.
     bool paste(std::string_view utf8);
     // A write from outside the keys and the mouse (a screen reader): [start, end) replaced as a
     // paste over it, and the edit ended. False, and nothing changed, on a read-only field or
@@ -132,6 +133,9 @@ public:
 private:
     bool typeCharacter(std::string_view character, Entry entry);
     bool typeCharacters(std::string_view utf8, Entry entry);
+    // A paste in a field of two decimals: the text rounded to them, as the field shows it, where
+    // it reads more.
+    void roundPastedDecimals();
     // Raises the edit's end unless a key release here is still to come.
     void endEditUnlessAKeyIsDown();
     void endEdit();

@@ -219,7 +219,8 @@ struct InputRow {
 };
 
 // "-" right after an exponent's "E", or after the "E" and its sign, is the exponent's sign; any
-// other "-" toggles the sign of the number.
+// other "-" toggles the sign of the number. A YTL field goes on with a pasted exponent rounded to
+// two decimals, as it shows it, so that its TL twin is the amount shown.
 inline const InputRow ExponentSigns[] = {
     {"TL 1E-5 typed",
      Field::TlPrice,
@@ -252,6 +253,15 @@ inline const InputRow ExponentSigns[] = {
      "25E-1-",
      {"-25E-1", "0,00", "0", "0,00", "-2,5", "0,00"}},
     {"YTL 1,5E-3 pasted", Field::YtlPrice, Input::CtrlV, "1,5E-3", PriceOnly("0", "0,00")},
+    {"YTL 1,5E-3 pasted by the menu", Field::YtlPrice, Input::MenuPaste, "1,5E-3",
+     PriceOnly("0", "0,00")},
+    {"YTL 5E-3 pasted by the menu", Field::YtlPrice, Input::MenuPaste, "5E-3",
+     PriceOnly("10.000", "0,01")},
+    {"YTL -1234,56E-3 pasted by the menu",
+     Field::YtlPaid,
+     Input::MenuPaste,
+     "-1234,56E-3",
+     {"0", "0,00", "-1.230.000", "-1,23", "1.230.000", "1,23"}},
 };
 
 // A sign typed first over a selected text stays for the digits that follow, through the

@@ -478,7 +478,8 @@ private slots:
         QCOMPARE(texts(), ShownWindows::listed(AfterALongPaste()));
     }
 
-    // "-" right after an exponent's "E" is the exponent's sign, typed or pasted.
+    // "-" right after an exponent's "E" is the exponent's sign, typed or pasted; a YTL field
+    // goes on with a pasted exponent rounded as it shows it.
     void theExponentsSign_data() { inputRows(ExponentSigns); }
     void theExponentsSign() { giveTheRow(); }
 
