@@ -154,7 +154,7 @@ bool AmountFieldModel::typeDecimalSeparator() {
 bool AmountFieldModel::erase(EraseDirection direction) {
     if (isReadOnly())
         return false;
-    auto next = EraseCharacter(m_state, direction, m_separators);
+    auto next = EraseCharacter(m_state, direction, m_decimals, m_separators);
     if (!next)
         return false;
     apply(std::move(*next));

@@ -30,9 +30,12 @@ std::size_t MantissaStart(const std::string& text) {
     return !text.empty() && text[0] == '-';
 }
 
-// The number of decimals of a text, and where they start (npos without a separator).
+// The number of decimals of a text, and where they start and end (npos without a separator).
+// The reading ignores thousands separators, which a decimal separator typed among grouped digits
+// leaves after it: the digits beyond them are decimals too.
 struct Fraction {
     std::size_t start = std::string::npos;
+    std::size_t end = std::string::npos;
     std::size_t digits = 0;
 };
 
@@ -42,8 +45,19 @@ Fraction FractionOf(const std::string& text, const Separators& s) {
     if (at == std::string::npos)
         return f;
     f.start = at + s.decimal.size();
-    for (std::size_t i = f.start; i < text.size() && IsDigit(text[i]); ++i)
-        ++f.digits;
+    const SeparatorScanner thousands(s.thousands);
+    std::size_t i = f.start;
+    while (i < text.size()) {
+        if (IsDigit(text[i])) {
+            ++f.digits;
+            ++i;
+        } else if (thousands.startsAt(text, i)) {
+            i += thousands.size();
+        } else {
+            break;
+        }
+    }
+    f.end = i;
     return f;
 }
 
@@ -176,13 +190,27 @@ bool TwinKeepsDigits(std::string_view text, const Separators& s) {
     return significant <= ExponentFormDigits || integerDigits == OneDecimalIntegerDigits;
 }
 
+// Whether a two-decimal field's text reads what its display form shows. A text with an exponent
+// may read more decimals than the two shown: a negative exponent moves the mantissa's digits
+// past them.
+bool ReadsAsShown(std::string_view text, const Separators& s) {
+    if (text.find_first_of("Ee") == std::string_view::npos)
+        return true;
+    const Amount x = ReadAmount(text, s);
+    return ReadAmount(FormatAmount(x, Decimals::Two, s), s) == x;
+}
+
 } // namespace
 
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
                                        Decimals decimals, const Separators& s, Entry entry) {
+    const bool twoDecimals = decimals == Decimals::Two;
     if (character == "-") {
         const std::size_t at = InsertionPoint(state);
-        return ToggledSign(state, ExponentSignPlace(state.text, at).value_or(0), s);
+        auto next = ToggledSign(state, ExponentSignPlace(state.text, at).value_or(0), s);
+        if (next && twoDecimals && entry == Entry::Key && !ReadsAsShown(next->text, s))
+            return std::nullopt;
+        return next;
     }
 
     const bool digit = character.size() == 1 && IsDigit(character[0]);
@@ -190,7 +218,6 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     const bool exponent = character == "E" || character == "e";
     if (!digit && !separator && !exponent)
         return std::nullopt;
-    const bool twoDecimals = decimals == Decimals::Two;
     if (twoDecimals && exponent && entry == Entry::Key)
         return std::nullopt;
 
@@ -236,9 +263,11 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     if (twoDecimals) {
         const Fraction f = FractionOf(next.text, s);
         if (f.digits > FixedDecimals) {
-            // Among full decimals a digit overwrites the one after the caret, if there is one.
+            // Among full decimals a digit overwrites the one after the caret, if there is one. A
+            // selection over an exponent's "E" would leave its digits among the decimals.
             const std::size_t after = next.caret;
-            if (!digit || after >= f.start + f.digits || !IsDigit(next.text[after]))
+            if (!digit || f.digits > FixedDecimals + 1 || after >= f.end ||
+                !IsDigit(next.text[after]))
                 return std::nullopt;
             next.text.erase(after, 1);
         }
@@ -247,11 +276,14 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     }
     if (!IsReadable(next.text, s))
         return std::nullopt;
+    // A paste goes on with its amount rounded as shown, once at its end.
+    if (twoDecimals && entry == Entry::Key && !ReadsAsShown(next.text, s))
+        return std::nullopt;
     return next;
 }
 
 std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection direction,
-                                        const Separators& s) {
+                                        Decimals decimals, const Separators& s) {
     EditState next;
     if (state.hasSelection()) {
         next = Replaced(state, state.selectionStart, state.selectionEnd, "");
@@ -296,6 +328,11 @@ std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection d
         next = Replaced(state, from, to, "");
     }
     if (!IsReadable(next.text, s))
+        return std::nullopt;
+    // Erasing the "E" of an exponent would join its digits to the decimals, and a digit of a
+    // negative exponent would move them.
+    if (decimals == Decimals::Two &&
+        (FractionOf(next.text, s).digits > FixedDecimals || !ReadsAsShown(next.text, s)))
         return std::nullopt;
     return next;
 }

@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"12|,00", ",", Two, "12,|00"}, TypeCase{"1|2,5", ",", AsNeeded, "12,|5"},
         TypeCase{"1[2],5", ",", AsNeeded, "refused"}, TypeCase{"12|345", ",", Two, "refused"},
         TypeCase{"1|", ".", AsNeeded, "refused"}, TypeCase{"15|", "-", AsNeeded, "-15|"},
+        // The thousands separators after a decimal separator typed among grouped digits stand
+        // among its decimals, which the reading takes whole.
+        TypeCase{"1.2|34", ",", Two, "1.2,|34"}, TypeCase{"1.2|34.567", ",", Two, "refused"},
+        TypeCase{"|1.234.56700", ",", Two, "refused"},
+        TypeCase{"1.2|34.567", ",", AsNeeded, "1.2,|34.567"},
         TypeCase{"-1|5", "-", AsNeeded, "1|5"}, TypeCase{"[0,00]", "-", Two, "-[0,00]"},
         TypeCase{"15|", "E", AsNeeded, "15E|"}, TypeCase{"15|", "e", AsNeeded, "15e|"},
         // Right after the "E", or after the "E" and its sign, "-" is the exponent's sign; where a
@@ -122,22 +127,28 @@ INSTANTIATE_TEST_SUITE_P(
 // bring what the twin cannot give back, wherever the caret stands. A paste converts at its end.
 INSTANTIATE_TEST_SUITE_P(
     WhatTheTwinGivesBack, TypeCharacterTest,
-    ::testing::Values(TypeCase{"1,00|", "E", Two, "refused"},
-                      TypeCase{"2|,00", "E", Two, "refused"},
-                      TypeCase{"[0,00]", "e", Two, "refused"},
-                      TypeCase{"[0,00]", "2", Two, "2|", Entry::Paste},
-                      TypeCase{"2|", "E", Two, "2E|", Entry::Paste},
-                      TypeCase{"1,5|", "E", Two, "1,5E|", Entry::Paste},
-                      // The twin's exponent form holds 15 significant digits; with 14 integer
-                      // digits the field itself rounds to one decimal.
-                      TypeCase{"12345678901234|", "5", Two, "123456789012345|"},
-                      TypeCase{"123456789012345|", "6", Two, "refused"},
-                      TypeCase{"123456789012345|", "6", Two, "refused", Entry::Paste},
-                      TypeCase{"123.456.789.012.345,|00", "6", Two, "refused"},
-                      TypeCase{"1234567890123,4|", "5", Two, "1234567890123,45|"},
-                      TypeCase{"12345678901234,6|", "7", Two, "12345678901234,67|"},
-                      TypeCase{"-100000000000000|", "0", Two, "-1000000000000000|"},
-                      TypeCase{"123456789012345|", "6", AsNeeded, "1234567890123456|"}));
+    ::testing::Values(
+        TypeCase{"1,00|", "E", Two, "refused"}, TypeCase{"2|,00", "E", Two, "refused"},
+        TypeCase{"[0,00]", "e", Two, "refused"}, TypeCase{"[0,00]", "2", Two, "2|", Entry::Paste},
+        TypeCase{"2|", "E", Two, "2E|", Entry::Paste},
+        TypeCase{"1,5|", "E", Two, "1,5E|", Entry::Paste},
+        // The twin's exponent form holds 15 significant digits; with 14 integer
+        // digits the field itself rounds to one decimal.
+        TypeCase{"12345678901234|", "5", Two, "123456789012345|"},
+        TypeCase{"123456789012345|", "6", Two, "refused"},
+        TypeCase{"123456789012345|", "6", Two, "refused", Entry::Paste},
+        TypeCase{"123.456.789.012.345,|00", "6", Two, "refused"},
+        TypeCase{"1234567890123,4|", "5", Two, "1234567890123,45|"},
+        TypeCase{"12345678901234,6|", "7", Two, "12345678901234,67|"},
+        TypeCase{"-100000000000000|", "0", Two, "-1000000000000000|"},
+        // A key may not make an exponent that stands there (from a paste) read
+        // more than two decimals.
+        TypeCase{"1,2E|15", "-", Two, "refused"}, TypeCase{"1,2E1|5", "-", Two, "-1,2E1|5"},
+        TypeCase{"1,2E|", "-", Two, "1,2E-|"}, TypeCase{"1,2E-|", "3", Two, "refused"},
+        TypeCase{"125E-|", "2", Two, "125E-2|"},
+        // A selection over the "E" would leave the exponent's digits among the decimals.
+        TypeCase{"2,93[2E4]96", "7", Two, "refused"},
+        TypeCase{"123456789012345|", "6", AsNeeded, "1234567890123456|"}));
 
 TEST(EraseCharacter, StepsOverThousandsSeparators) {
     const std::tuple<const char*, EraseDirection, const char*> cases[] = {
@@ -147,7 +158,20 @@ TEST(EraseCharacter, StepsOverThousandsSeparators) {
         {"-|1", Backward, "|1"},
     };
     for (const auto& [before, direction, after] : cases)
-        EXPECT_EQ(Show(EraseCharacter(Parse(before), direction, Turkish)), after) << before;
+        EXPECT_EQ(Show(EraseCharacter(Parse(before), direction, AsNeeded, Turkish)), after)
+            << before;
+}
+
+// Erasing the "E" of an exponent would join its digits to the decimals of a two-decimal field.
+TEST(EraseCharacter, KeepsTwoDecimals) {
+    const std::tuple<const char*, EraseDirection, const char*> cases[] = {
+        {"1,2E|15", Backward, "refused"},  {"1,2|E15", Forward, "refused"},
+        {"1,2[E]15", Backward, "refused"}, {"12E|15", Backward, "12|15"},
+        {"1,2E1|5", Backward, "1,2E|5"},   {"1E-4932|0", Backward, "refused"},
+        {"125E-|2", Forward, "125E-|"},    {"1,|50", Backward, "1|50"},
+    };
+    for (const auto& [before, direction, after] : cases)
+        EXPECT_EQ(Show(EraseCharacter(Parse(before), direction, Two, Turkish)), after) << before;
 }
 
 TEST(WithoutThousands, DropsEveryThousandsSeparator) {

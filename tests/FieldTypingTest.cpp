@@ -54,8 +54,9 @@ public:
 
     // Keys pressed and released in turn in the focused field. "~" repeats the key before it as
     // a held key does, its release coming after the repeats; "k" is the keypad's decimal key,
-    // "H" Home and "R" the right arrow key, which move the caret, "A" Ctrl+A; "C" is a click that
-    // puts the caret before the first character. Gives how many keys the field refused.
+    // "H" Home and "R" the right arrow key, which move the caret, "S" Shift+Right, "A" Ctrl+A,
+    // "B" Backspace; "C" is a click that puts the caret before the first character. Gives how
+    // many keys the field refused.
     int type(std::string_view keys) {
         int refused = 0;
         bool held = false;
@@ -83,8 +84,12 @@ public:
                     m_focus->setCaret(0);
                 else if (key == 'R')
                     m_focus->setCaret(std::min(m_focus->caret() + 1, m_focus->text().size()));
+                else if (key == 'S')
+                    selectRight();
                 else if (key == 'A')
                     m_focus->selectAll();
+                else if (key == 'B')
+                    accepted = m_focus->erase(EraseDirection::Backward);
                 else
                     accepted = m_focus->typeText(last);
                 refused += accepted ? 0 : 1;
@@ -93,6 +98,16 @@ public:
         if (held)
             release(ReleasedKey::Other);
         return refused;
+    }
+
+    // Shift+Right: the selection grows by a character on the caret's side.
+    void selectRight() {
+        const AmountFieldModel& f = *m_focus;
+        const std::size_t anchor = !f.hasSelection()                 ? f.caret()
+                                   : f.caret() == f.selectionStart() ? f.selectionEnd()
+                                                                     : f.selectionStart();
+        const std::size_t caret = std::min(f.caret() + 1, f.text().size());
+        m_focus->select(anchor, caret, caret);
     }
 
     // Ctrl+V: both keys go down, the clipboard is pasted, and both come up.
@@ -115,7 +130,7 @@ public:
         guarded([&] { m_focus->paste(clipboard); });
     }
 
-    // The row's input; gives how many keys were refused.
+    // The row's input, then its keys after it; gives how many keys were refused.
     int give(const InputRow& row) {
         switch (row.input) {
         case Input::Keys:
@@ -127,7 +142,7 @@ public:
             pasteByTheMenu(row.text);
             break;
         }
-        return 0;
+        return type(row.keysAfter);
     }
 
     void release(ReleasedKey key) {
@@ -296,7 +311,7 @@ TEST_P(GivenInput, KeepsTheSignsAndTheDigits) {
     const InputRow& row = GetParam();
     Form form;
     form.tabTo(row.field);
-    EXPECT_EQ(form.give(row), 0);
+    EXPECT_EQ(form.give(row), row.refused);
     EXPECT_EQ(form.texts(), row.texts);
     EXPECT_TRUE(form.errors.empty());
 }

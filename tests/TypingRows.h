@@ -205,9 +205,10 @@ inline Texts AfterALongPaste() {
 }
 
 // What the user gives a field after the Tab into it: keys pressed and released in turn ("H" is
-// Home, "R" the right arrow key, "A" Ctrl+A, "C" a click at the field's left edge, before its
-// first character), or a paste over its selected text, by Ctrl+V or by the field's menu, which
-// no key release follows.
+// Home, "R" the right arrow key, "S" Shift with it, "A" Ctrl+A, "B" Backspace, "C" a click at
+// the field's left edge, before its first character), or a paste over its selected text, by
+// Ctrl+V or by the field's menu, which no key release follows; then maybe more keys, of which
+// some are refused.
 enum class Input { Keys, CtrlV, MenuPaste };
 
 struct InputRow {
@@ -216,6 +217,8 @@ struct InputRow {
     Input input;
     const char* text;
     Texts texts;
+    const char* keysAfter = "";
+    int refused = 0;
 };
 
 // "-" right after an exponent's "E", or after the "E" and its sign, is the exponent's sign; any
@@ -262,6 +265,14 @@ inline const InputRow ExponentSigns[] = {
      Input::MenuPaste,
      "-1234,56E-3",
      {"0", "0,00", "-1.230.000", "-1,23", "1.230.000", "1,23"}},
+    // An exponent stands in a YTL field where its display form is one: a key may not make it
+    // read more than two decimals, by its sign, by erasing its "E" or by a digit typed over it.
+    {"YTL a pasted exponent takes no sign from a key", Field::YtlPrice, Input::CtrlV, "1,2E15",
+     PriceOnly("1,2E21", "1,2E15"), "HRRRR-", 1},
+    {"YTL the E of a pasted exponent is not erased", Field::YtlPrice, Input::CtrlV, "1,2E15",
+     PriceOnly("1,2E21", "1,2E15"), "HRRRRB", 1},
+    {"YTL a digit over a pasted exponent's E", Field::YtlPrice, Input::CtrlV, "1,23E14",
+     PriceOnly("1,23E20", "1,23E14"), "HRRRSS7", 1},
 };
 
 // A sign typed first over a selected text stays for the digits that follow, through the

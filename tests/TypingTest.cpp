@@ -142,15 +142,19 @@ private:
 
     // Keys pressed and released in turn where the focus is. "~" repeats the key before it as a
     // held key does, its release coming after the repeats; "k" is the keypad's decimal key,
-    // `keypad` the key that the layout puts there; "H" is Home, "R" the right arrow key and "A"
-    // Ctrl+A; "C" is a click at the left edge of the focused field, before its first character.
+    // `keypad` the key that the layout puts there; "H" is Home, "R" the right arrow key, "S"
+    // Shift+Right, "A" Ctrl+A and "B" Backspace; "C" is a click at the left edge of the focused
+    // field, before its first character.
     void type(const QString& keys, Qt::Key keypad = Qt::Key_Period) {
         const auto named = [](const QChar key) {
             switch (key.unicode()) {
             case u'H':
                 return Qt::Key_Home;
             case u'R':
+            case u'S':
                 return Qt::Key_Right;
+            case u'B':
+                return Qt::Key_Backspace;
             default:
                 return Qt::Key(0);
             }
@@ -160,13 +164,16 @@ private:
             QTest::sendKeyEvent(action, focused(), Qt::Key_A, QString(QChar(1)),
                                 Qt::ControlModifier);
         };
-        const auto release = [this, keypad, named, selectAll](const QChar key) {
+        const auto modifiers = [](const QChar key) {
+            return key == u'S' ? Qt::ShiftModifier : Qt::NoModifier;
+        };
+        const auto release = [this, keypad, named, modifiers, selectAll](const QChar key) {
             if (key == u'A')
                 selectAll(QTest::Release);
             else if (key == u'k')
                 QTest::keyRelease(focused(), keypad, Qt::KeypadModifier);
             else if (named(key))
-                QTest::keyRelease(focused(), named(key));
+                QTest::keyRelease(focused(), named(key), modifiers(key));
             else if (!key.isNull())
                 QTest::keyRelease(focused(), key.toLatin1());
         };
@@ -189,7 +196,7 @@ private:
             } else if (key == u'k') {
                 QTest::keyPress(focused(), keypad, Qt::KeypadModifier);
             } else if (named(key)) {
-                QTest::keyPress(focused(), named(key));
+                QTest::keyPress(focused(), named(key), modifiers(key));
             } else {
                 QTest::keyPress(focused(), key.toLatin1());
             }
@@ -198,8 +205,8 @@ private:
     }
 
     // What a row gives the focused field: keys, Ctrl+V, or "Tümünü Seç" and "Yapıştır" from the
-    // field's own menu.
-    void give(Input input, const QString& text) {
+    // field's own menu; then the keys after it.
+    void give(Input input, const QString& text, const QString& keysAfter) {
         switch (input) {
         case Input::Keys:
             type(text);
@@ -217,6 +224,7 @@ private:
             break;
         }
         }
+        type(keysAfter);
     }
 
     // Ctrl+V over the focused field's text, which the Tab into it selected.
@@ -488,15 +496,39 @@ private slots:
     void signsAndLoneZeros_data() { inputRows(SignsAndZeros); }
     void signsAndLoneZeros() { giveTheRow(); }
 
+    // A decimal separator typed among grouped digits leaves the thousands separators after it
+    // among its decimals, which the reading takes whole: a YTL field refuses it where they would
+    // be more than two. Between a key's press and its release the field is not written back, so
+    // Delete held down leaves its text without decimals.
+    void aDecimalSeparatorAmongGroupedDigits() {
+        QVERIFY(windows->tabTo(Field::YtlPrice));
+        AmountEdit* ytl = windows->field(Field::YtlPrice);
+        QSignalSpy refused(ytl, &AmountEdit::refused);
+        type("1234567");
+        QCOMPARE(ytl->text(), QString("1.234.567,00"));
+        QTest::keyPress(ytl, Qt::Key_Delete);
+        QTest::keyPress(ytl, Qt::Key_Home);
+        QTest::keyPress(ytl, ',');
+        QCOMPARE(ytl->text(), QString("1.234.56700"));
+        QCOMPARE(refused.count(), 1);
+        QTest::keyRelease(ytl, ',');
+        QTest::keyRelease(ytl, Qt::Key_Home);
+        QTest::keyRelease(ytl, Qt::Key_Delete);
+        QCOMPARE(texts(), ShownWindows::listed(PriceOnly("123.456.700.000.000", "123.456.700,00")));
+    }
+
 private:
     template <std::size_t N> static void inputRows(const InputRow (&rows)[N]) {
         QTest::addColumn<Field>("field");
         QTest::addColumn<Input>("input");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keysAfter");
+        QTest::addColumn<int>("beeps");
         QTest::addColumn<QStringList>("shown");
         for (const InputRow& row : rows) {
             QTest::newRow(row.name)
-                << row.field << row.input << QString(row.text) << ShownWindows::listed(row.texts);
+                << row.field << row.input << QString(row.text) << QString(row.keysAfter)
+                << row.refused << ShownWindows::listed(row.texts);
         }
     }
 
@@ -504,12 +536,14 @@ private:
         QFETCH(Field, field);
         QFETCH(Input, input);
         QFETCH(QString, text);
+        QFETCH(QString, keysAfter);
+        QFETCH(int, beeps);
         QFETCH(QStringList, shown);
         QVERIFY(windows->tabTo(field));
         QSignalSpy refused(windows->field(field), &AmountEdit::refused);
-        give(input, text);
+        give(input, text, keysAfter);
         QCOMPARE(texts(), shown);
-        QCOMPARE(refused.count(), 0);
+        QCOMPARE(refused.count(), beeps);
         QVERIFY(windows->reported.isEmpty());
     }
 };
