@@ -152,15 +152,13 @@ std::optional<EditState> TypedOverSeparator(const EditState& state, std::string_
 }
 
 // Whether the significant digits of a two-decimal text come back whole from its TL twin: at most
-// as many as the twin's exponent form shows, or 14 integer digits, where the field itself keeps
-// only one decimal.
+// as many as the twin's exponent form shows. The field's own display form keeps as many (with 14
+// integer digits it rounds to one decimal), so a digit typed is kept as it is or refused.
 bool TwinKeepsDigits(std::string_view text, const Separators& s) {
     const SeparatorScanner thousands(s.thousands);
     const SeparatorScanner decimal(s.decimal);
-    int integerDigits = 0;
     int significant = 0;
     int zerosAfterLast = 0;
-    bool inFraction = false;
     bool leading = true;
     for (std::size_t i = text.starts_with('-') ? 1 : 0; i < text.size();) {
         if (thousands.startsAt(text, i)) {
@@ -168,16 +166,13 @@ bool TwinKeepsDigits(std::string_view text, const Separators& s) {
             continue;
         }
         if (decimal.startsAt(text, i)) {
-            inFraction = true;
             i += decimal.size();
             continue;
         }
         const char c = text[i++];
         if (!IsDigit(c))
-            return significant <= ExponentFormDigits;
+            break;
         leading = leading && c == '0';
-        if (!inFraction && !leading)
-            ++integerDigits;
         if (leading)
             continue;
         if (c == '0') {
@@ -187,7 +182,7 @@ bool TwinKeepsDigits(std::string_view text, const Separators& s) {
             zerosAfterLast = 0;
         }
     }
-    return significant <= ExponentFormDigits || integerDigits == OneDecimalIntegerDigits;
+    return significant <= ExponentFormDigits;
 }
 
 // Whether a two-decimal field's text reads what its display form shows. A text with an exponent

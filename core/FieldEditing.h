@@ -40,10 +40,10 @@ enum class Entry { Key, Paste };
 //
 // A field of two decimals is converted through its TL twin at every key release and written
 // back from it, so it takes nothing that the twin cannot give back: no exponent from a key (the
-// release would drop it), no digit beyond the 15 significant ones of the twin's exponent form,
-// except where the field's own 14-digit rule rounds the second decimal anyway, and no key that
-// makes an exponent that stands there read more than two decimals. A paste converts once, at its
-// end, and may bring an exponent.
+// release would drop it), no digit beyond the 15 significant ones of the twin's exponent form, a
+// second decimal after 14 integer digits included, and no key that makes an exponent that
+// stands there read more than two decimals. A paste converts once, at its end, and may bring an
+// exponent.
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
                                        Decimals decimals, const Separators& s,
                                        Entry entry = Entry::Key);

@@ -132,14 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"[0,00]", "e", Two, "refused"}, TypeCase{"[0,00]", "2", Two, "2|", Entry::Paste},
         TypeCase{"2|", "E", Two, "2E|", Entry::Paste},
         TypeCase{"1,5|", "E", Two, "1,5E|", Entry::Paste},
-        // The twin's exponent form holds 15 significant digits; with 14 integer
-        // digits the field itself rounds to one decimal.
+        // The twin's exponent form holds 15 significant digits, a second decimal after 14
+        // integer digits included.
         TypeCase{"12345678901234|", "5", Two, "123456789012345|"},
         TypeCase{"123456789012345|", "6", Two, "refused"},
         TypeCase{"123456789012345|", "6", Two, "refused", Entry::Paste},
         TypeCase{"123.456.789.012.345,|00", "6", Two, "refused"},
         TypeCase{"1234567890123,4|", "5", Two, "1234567890123,45|"},
-        TypeCase{"12345678901234,6|", "7", Two, "12345678901234,67|"},
+        TypeCase{"12345678901234,6|", "7", Two, "refused"},
+        TypeCase{"12345678901234,6|", "0", Two, "12345678901234,60|"},
+        TypeCase{"12.345.678.901.234,|00", "7", Two, "12.345.678.901.234,7|0"},
+        TypeCase{"12.345.678.901.234,7|0", "1", Two, "refused"},
         TypeCase{"-100000000000000|", "0", Two, "-1000000000000000|"},
         // A key may not make an exponent that stands there (from a paste) read
         // more than two decimals.

@@ -145,6 +145,16 @@ inline const LongRow LongDigits[] = {
       "1,23456789012345E14"},
      {"1,23456789012345E20", "1,23456789012345E14", "0", "0,00", "1,23456789012345E20",
       "1,23456789012345E14"}},
+    // The twin shows 15 significant digits of 14 integer digits and two decimals: the second
+    // decimal is refused, as the field shows a 0 there.
+    {"YTL 14 integer digits and two decimals",
+     Field::YtlPrice,
+     "99999999999999,99",
+     1,
+     {"9,99999999999999E19", "99.999.999.999.999,90", "0", "0,00", "9,99999999999999E19",
+      "99.999.999.999.999,90"},
+     {"9,99999999999999E19", "99.999.999.999.999,90", "0", "0,00", "9,99999999999999E19",
+      "99.999.999.999.999,90"}},
     // Trailing zeros are no digits that the twin loses.
     {"YTL 10^17",
      Field::YtlPrice,
