@@ -57,14 +57,14 @@ std::string AmountFieldModel::formOf(Amount x) const {
                         typingPlainly ? Notation::Plain : Notation::Display);
 }
 
-bool AmountFieldModel::typeText(std::string_view utf8) {
+Typed AmountFieldModel::typeText(std::string_view utf8) {
     return typeCharacters(utf8, Entry::Key);
 }
 
-bool AmountFieldModel::paste(std::string_view utf8) {
-    const bool all = typeCharacters(utf8, Entry::Paste);
+Typed AmountFieldModel::paste(std::string_view utf8) {
+    const Typed typed = typeCharacters(utf8, Entry::Paste);
     endEditUnlessAKeyIsDown();
-    return all;
+    return typed;
 }
 
 bool AmountFieldModel::replace(std::size_t start, std::size_t end, std::string_view utf8) {
@@ -81,18 +81,19 @@ bool AmountFieldModel::replace(std::size_t start, std::size_t end, std::string_v
     return true;
 }
 
-bool AmountFieldModel::typeCharacters(std::string_view utf8, Entry entry) {
+// A read-only field refuses the whole text at once, as one character.
+Typed AmountFieldModel::typeCharacters(std::string_view utf8, Entry entry) {
     if (isReadOnly())
-        return false;
-    bool all = true;
+        return {1};
+    Typed typed;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t n = CharacterLength(utf8, i);
-        all = typeCharacter(utf8.substr(i, n), entry) && all;
+        typed.refused += typeCharacter(utf8.substr(i, n), entry) ? 0 : 1;
         i += n;
     }
     if (entry == Entry::Paste)
         roundPastedDecimals();
-    return all;
+    return typed;
 }
 
 // A field of two decimals goes on with the amount it shows, rounded to two decimals; a pasted
@@ -148,7 +149,7 @@ void AmountFieldModel::endEditAtOnce() {
 }
 
 bool AmountFieldModel::typeDecimalSeparator() {
-    return typeText(m_separators.decimal);
+    return static_cast<bool>(typeText(m_separators.decimal));
 }
 
 bool AmountFieldModel::erase(EraseDirection direction) {

@@ -24,6 +24,14 @@ enum class FocusReason { Tab, Backtab, Mouse, ActiveWindow, Popup, Other };
 // key release or the tidying on leaving the field.
 enum class TextChange { Edit, Write, Regroup, Tidy };
 
+// What became of the characters of a typing or a paste: how many of them the rules refused, each
+// changing nothing. True where every one was taken.
+struct Typed {
+    std::size_t refused = 0;
+
+    explicit operator bool() const { return refused == 0; }
+};
+
 // What shows a field on screen; told after every change of its text, caret or selection.
 class AmountFieldView {
 public:
@@ -68,13 +76,13 @@ public:
 
     // The user's keys. Each gives false when the field refuses (the view beeps); a refused
     // character changes nothing. Typing more than one character types them one by one, and
-    // gives false when any was refused.
-    bool typeText(std::string_view utf8);
+    // tells how many were refused.
+    Typed typeText(std::string_view utf8);
     // A paste: its characters typed one by one over the selection, the first one taken replacing
-    // it; false when any was refused. In a field of two decimals a paste that leaves a text
+    // it, and how many were refused. In a field of two decimals a paste that leaves a text
     // reading more of them (an exponent) is rounded to them, as the field shows it. One that no
     // key release here follows (by the menu, the mouse) ends the edit at once.
-    bool paste(std::string_view utf8);
+    Typed paste(std::string_view utf8);
     // A write from outside the keys and the mouse (a screen reader): [start, end) replaced as a
     // paste over it, and the edit ended. False, and nothing changed, on a read-only field or
     // when the rules refuse every character.
@@ -132,7 +140,7 @@ public:
 
 private:
     bool typeCharacter(std::string_view character, Entry entry);
-    bool typeCharacters(std::string_view utf8, Entry entry);
+    Typed typeCharacters(std::string_view utf8, Entry entry);
     // A paste in a field of two decimals: the text rounded to them, as the field shows it, where
     // it reads more.
     void roundPastedDecimals();

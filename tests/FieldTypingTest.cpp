@@ -91,7 +91,7 @@ public:
                 else if (key == 'B')
                     accepted = m_focus->erase(EraseDirection::Backward);
                 else
-                    accepted = m_focus->typeText(last);
+                    accepted = static_cast<bool>(m_focus->typeText(last));
                 refused += accepted ? 0 : 1;
             });
         }
@@ -110,13 +110,16 @@ public:
         m_focus->select(anchor, caret, caret);
     }
 
-    // Ctrl+V: both keys go down, the clipboard is pasted, and both come up.
-    void paste(std::string_view clipboard) {
+    // Ctrl+V: both keys go down, the clipboard is pasted, and both come up. Gives how many of
+    // its characters the field refused.
+    std::size_t paste(std::string_view clipboard) {
         m_focus->pressKey();
         m_focus->pressKey();
-        guarded([&] { m_focus->paste(clipboard); });
+        Typed typed;
+        guarded([&] { typed = m_focus->paste(clipboard); });
         release(ReleasedKey::Other);
         release(ReleasedKey::Other);
+        return typed.refused;
     }
 
     // "Tümünü Seç", then "Yapıştır" from the field's menu: no key goes down, and the paste ends
@@ -136,7 +139,7 @@ public:
         case Input::Keys:
             return type(row.text);
         case Input::CtrlV:
-            paste(row.text);
+            EXPECT_EQ(paste(row.text), 0u);
             break;
         case Input::MenuPaste:
             pasteByTheMenu(row.text);
@@ -294,7 +297,7 @@ TEST_P(LongPaste, TakesTheLargestAmountsDigits) {
     Form form;
     form.errorsAreBoxes = row.boxes;
     form.tabTo(Field::YtlPrice);
-    form.paste("1" + std::string(row.digits - 1, '0'));
+    EXPECT_EQ(form.paste("1" + std::string(row.digits - 1, '0')), row.refused);
     EXPECT_EQ(form.texts(), AfterALongPaste());
     EXPECT_EQ(form.errors, std::vector<std::string>(row.reports, Overflow));
 }
@@ -320,6 +323,19 @@ INSTANTIATE_TEST_SUITE_P(ExponentSigns, GivenInput, ::testing::ValuesIn(Exponent
                          CaseName<InputRow>);
 INSTANTIATE_TEST_SUITE_P(SignsAndZeros, GivenInput, ::testing::ValuesIn(SignsAndZeros),
                          CaseName<InputRow>);
+
+class RefusedPaste : public ::testing::TestWithParam<RefusedPasteRow> {};
+
+TEST_P(RefusedPaste, CountsEveryRefusedCharacter) {
+    const RefusedPasteRow& row = GetParam();
+    Form form;
+    form.tabTo(row.field);
+    EXPECT_EQ(form.paste(row.pasted), row.refused);
+    EXPECT_EQ(form.texts(), row.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedPaste, ::testing::ValuesIn(RefusedPastes),
+                         CaseName<RefusedPasteRow>);
 
 } // namespace
 } // namespace tutarix

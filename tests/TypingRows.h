@@ -201,12 +201,14 @@ struct PasteRow {
     std::size_t digits;
     bool boxes;
     std::size_t reports;
+    // Every digit past those of the largest amount.
+    std::size_t refused;
 };
 
 inline const PasteRow LongPastes[] = {
-    {"10000 digits", 10000, false, 2},
-    {"100000 digits", 100000, false, 2},
-    {"100000 digits, boxes", 100000, true, 1},
+    {"10000 digits", 10000, false, 2, 10000 - 4933},
+    {"100000 digits", 100000, false, 2, 100000 - 4933},
+    {"100000 digits, boxes", 100000, true, 1, 100000 - 4933},
 };
 
 // The texts after any of them: the largest amount's digits in the YTL price, the rest untouched.
@@ -324,6 +326,25 @@ inline const InputRow SignsAndZeros[] = {
     // At start the TL price has the focus: a click into it places the caret.
     {"TL price at start, a click before its 0, 1500000", Field::TlPrice, Input::Keys, "C1500000",
      PriceOnly("1.500.000", "1,50")},
+};
+
+// Pastes with characters that the field refuses: the bell rings once for each of them, up to the
+// most rings of one refusal (the window's), and the rest goes in.
+struct RefusedPasteRow {
+    const char* name;
+    Field field;
+    const char* pasted;
+    std::size_t refused;
+    Texts texts;
+};
+
+inline const RefusedPasteRow RefusedPastes[] = {
+    {"TL thousands separators", Field::TlPrice, "1.234.567", 2, PriceOnly("1.234.567", "1,23")},
+    {"TL letters among the digits", Field::TlPrice, "a1b2c3", 3, PriceOnly("123", "0,00")},
+    {"YTL a currency after the amount", Field::YtlPaid, "2,50 TL", 3,
+     PaidOnly("2.500.000", "2,50")},
+    {"YTL a third decimal and more", Field::YtlPrice, "1,23456789", 6,
+     PriceOnly("1.230.000", "1,23")},
 };
 
 // Keys typed into one field alone, over its whole text selected as the Tab into it selects it.

@@ -1,6 +1,7 @@
 #include "ui/controls/AmountEdit.h"
 #include "ui/controls/ShadowButton.h"
 #include "ui/support/ErrorReporter.h"
+#include "ui/support/WarningBell.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/MainWindow.h"
 
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -225,6 +227,13 @@ private:
         }
         }
         type(keysAfter);
+    }
+
+    // The bell rings `rings` times, the first at once and the others apart, and no more.
+    static void expectRings(const QSignalSpy& rung, int rings) {
+        QTRY_COMPARE(rung.count(), rings);
+        QTest::qWait(static_cast<int>(3 * WarningBell::Interval.count()));
+        QCOMPARE(rung.count(), rings);
     }
 
     // Ctrl+V over the focused field's text, which the Tab into it selected.
@@ -482,7 +491,7 @@ private slots:
             paste("1" + QString(digits - 1, u'0'));
             QCOMPARE(windows->reported, reported);
         }
-        QCOMPARE(refused.count(), 1);
+        expectRings(refused, static_cast<int>(WarningBell::MostRings));
         QCOMPARE(texts(), ShownWindows::listed(AfterALongPaste()));
     }
 
@@ -515,6 +524,31 @@ private slots:
         QTest::keyRelease(ytl, Qt::Key_Home);
         QTest::keyRelease(ytl, Qt::Key_Delete);
         QCOMPARE(texts(), ShownWindows::listed(PriceOnly("123.456.700.000.000", "123.456.700,00")));
+    }
+
+    // A paste rings the bell once for every character refused, and the rest goes in.
+    void aRingForEveryRefusedCharacter_data() {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("rings");
+        QTest::addColumn<QStringList>("shown");
+        for (const RefusedPasteRow& row : RefusedPastes) {
+            const auto rings = std::min(row.refused, WarningBell::MostRings);
+            QTest::newRow(row.name) << row.field << QString(row.pasted) << int(rings)
+                                    << ShownWindows::listed(row.texts);
+        }
+    }
+
+    void aRingForEveryRefusedCharacter() {
+        QFETCH(Field, field);
+        QFETCH(QString, pasted);
+        QFETCH(int, rings);
+        QFETCH(QStringList, shown);
+        QVERIFY(windows->tabTo(field));
+        QSignalSpy refused(windows->field(field), &AmountEdit::refused);
+        paste(pasted);
+        expectRings(refused, rings);
+        QCOMPARE(texts(), shown);
     }
 
 private:

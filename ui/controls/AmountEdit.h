@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/AmountFieldModel.h"
+#include "ui/support/WarningBell.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ public:
     QString wholeTextWhereCut() const;
 
 signals:
-    // A key, character or command was refused with the warning beep.
+    // A key, character or command was refused: once for every ring of the warning bell.
     void refused();
 
 protected:
@@ -69,6 +70,7 @@ private:
 
     AmountFieldModel* m_model;
     ErrorReporter& m_errors;
+    WarningBell m_bell;
     // A click that gives the field the focus selects the whole text instead of placing the caret.
     bool m_selectingOnClick = false;
     // Showing the model's state moves the line edit's caret; that is no move of the user's.
