@@ -1,6 +1,7 @@
 #include "core/FieldEditing.h"
 
 #include "core/ConversionError.h"
+#include "core/Regrouping.h"
 #include "core/SeparatorScanner.h"
 
 #include <algorithm>
@@ -189,7 +190,7 @@ bool TwinKeepsDigits(std::string_view text, const Separators& s) {
 // may read more decimals than the two shown: a negative exponent moves the mantissa's digits
 // past them.
 bool ReadsAsShown(std::string_view text, const Separators& s) {
-    if (text.find_first_of("Ee") == std::string_view::npos)
+    if (!HasExponent(text))
         return true;
     const Amount x = ReadAmount(text, s);
     return ReadAmount(FormatAmount(x, Decimals::Two, s), s) == x;
