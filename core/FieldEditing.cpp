@@ -325,10 +325,11 @@ std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection d
     }
     if (!IsReadable(next.text, s))
         return std::nullopt;
-    // Erasing the "E" of an exponent would join its digits to the decimals, and a digit of a
-    // negative exponent would move them.
+    // Erasing the "E" of an exponent would join its digits to the number's, among the decimals or
+    // beyond those that the TL twin keeps, and a digit of a negative exponent would move them.
     if (decimals == Decimals::Two &&
-        (FractionOf(next.text, s).digits > FixedDecimals || !ReadsAsShown(next.text, s)))
+        (FractionOf(next.text, s).digits > FixedDecimals || !ReadsAsShown(next.text, s) ||
+         (HasExponent(state.text) && !HasExponent(next.text) && !TwinKeepsDigits(next.text, s))))
         return std::nullopt;
     return next;
 }

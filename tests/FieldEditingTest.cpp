@@ -171,7 +171,8 @@ TEST(EraseCharacter, KeepsTwoDecimals) {
         {"1,2E|15", Backward, "refused"},  {"1,2|E15", Forward, "refused"},
         {"1,2[E]15", Backward, "refused"}, {"12E|15", Backward, "12|15"},
         {"1,2E1|5", Backward, "1,2E|5"},   {"1E-4932|0", Backward, "refused"},
-        {"125E-|2", Forward, "125E-|"},    {"1,|50", Backward, "1|50"},
+        {"125E-|2", Forward, "125E-|"},    {"-8[e-888]199999999999999", Backward, "refused"},
+        {"-8[e-8]2", Backward, "-8|2"},    {"1,|50", Backward, "1|50"},
     };
     for (const auto& [before, direction, after] : cases)
         EXPECT_EQ(Show(EraseCharacter(Parse(before), direction, Two, Turkish)), after) << before;

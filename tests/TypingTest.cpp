@@ -505,6 +505,29 @@ private slots:
     void signsAndLoneZeros_data() { inputRows(SignsAndZeros); }
     void signsAndLoneZeros() { giveTheRow(); }
 
+    // Erasing a pasted exponent's "E" would join its digits to the number's, beyond those that
+    // the TL twin keeps: refused. With V held down, the paste has not converted yet, and the
+    // exponent keeps the zeros that its display form leaves out.
+    void theEOfAPastedExponentJoinsNoDigitsToTheNumber() {
+        QVERIFY(windows->tabTo(Field::YtlPrice));
+        AmountEdit* ytl = windows->field(Field::YtlPrice);
+        QSignalSpy refused(ytl, &AmountEdit::refused);
+        QApplication::clipboard()->setText("8E000000000000013");
+        QTest::keyPress(ytl, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ytl->text(), QString("8E000000000000013"));
+        QTest::keyPress(ytl, Qt::Key_Home);
+        QTest::keyPress(ytl, Qt::Key_Right);
+        QTest::keyPress(ytl, Qt::Key_Delete);
+        QCOMPARE(ytl->text(), QString("8E000000000000013"));
+        QCOMPARE(refused.count(), 1);
+        QTest::keyRelease(ytl, Qt::Key_Delete);
+        QTest::keyRelease(ytl, Qt::Key_Right);
+        QTest::keyRelease(ytl, Qt::Key_Home);
+        QTest::keyRelease(ytl, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(ytl, Qt::Key_Control);
+        QCOMPARE(texts(), ShownWindows::listed(PriceOnly("8E19", "80.000.000.000.000,00")));
+    }
+
     // A decimal separator typed among grouped digits leaves the thousands separators after it
     // among its decimals, which the reading takes whole: a YTL field refuses it where they would
     // be more than two. Between a key's press and its release the field is not written back, so
