@@ -40,8 +40,15 @@ Amount AmountFieldModel::value() const {
 
 void AmountFieldModel::setValue(Amount x) {
     std::string form = formOf(x);
-    if (form != m_state.text)
+    if (form != m_state.text && !signAwaitsDigits(x))
         replaceText(std::move(form), TextChange::Write);
+}
+
+// "-" typed first, over a zero or in an empty text, is the sign of the digits still to come: a
+// write of zero into the field being typed in (a key release in a YTL field writes it back from
+// its TL twin) leaves it standing, with the selection that the digits will replace.
+bool AmountFieldModel::signAwaitsDigits(Amount x) const {
+    return x == 0 && m_focused && !isReadOnly() && m_state.text.starts_with('-') && value() == 0;
 }
 
 std::string AmountFieldModel::formOf(Amount x) const {
@@ -50,14 +57,14 @@ std::string AmountFieldModel::formOf(Amount x) const {
                         typingPlainly ? Notation::Plain : Notation::Display);
 }
 
-bool AmountFieldModel::typeText(std::string_view utf8) {
+Typed AmountFieldModel::typeText(std::string_view utf8) {
     return typeCharacters(utf8, Entry::Key);
 }
 
-bool AmountFieldModel::paste(std::string_view utf8) {
-    const bool all = typeCharacters(utf8, Entry::Paste);
+Typed AmountFieldModel::paste(std::string_view utf8) {
+    const Typed typed = typeCharacters(utf8, Entry::Paste);
     endEditUnlessAKeyIsDown();
-    return all;
+    return typed;
 }
 
 bool AmountFieldModel::replace(std::size_t start, std::size_t end, std::string_view utf8) {
@@ -74,16 +81,31 @@ bool AmountFieldModel::replace(std::size_t start, std::size_t end, std::string_v
     return true;
 }
 
-bool AmountFieldModel::typeCharacters(std::string_view utf8, Entry entry) {
+// A read-only field refuses the whole text at once, as one character.
+Typed AmountFieldModel::typeCharacters(std::string_view utf8, Entry entry) {
     if (isReadOnly())
-        return false;
-    bool all = true;
+        return {1};
+    Typed typed;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t n = CharacterLength(utf8, i);
-        all = typeCharacter(utf8.substr(i, n), entry) && all;
+        typed.refused += typeCharacter(utf8.substr(i, n), entry) ? 0 : 1;
         i += n;
     }
-    return all;
+    if (entry == Entry::Paste)
+        roundPastedDecimals();
+    return typed;
+}
+
+// A field of two decimals goes on with the amount it shows, rounded to two decimals; a pasted
+// exponent may read more of them (1,5E-3). The text takes its display form before the paste
+// converts, so that the amount converted is the one shown: the TL twin of the amount it reads
+// would not give back what the field shows.
+void AmountFieldModel::roundPastedDecimals() {
+    if (m_decimals != Decimals::Two)
+        return;
+    std::string shown = FormatAmount(value(), m_decimals, m_separators);
+    if (ReadAmount(shown, m_separators) != value())
+        replaceText(std::move(shown), TextChange::Edit);
 }
 
 bool AmountFieldModel::typeCharacter(std::string_view character, Entry entry) {
@@ -127,13 +149,13 @@ void AmountFieldModel::endEditAtOnce() {
 }
 
 bool AmountFieldModel::typeDecimalSeparator() {
-    return typeText(m_separators.decimal);
+    return static_cast<bool>(typeText(m_separators.decimal));
 }
 
 bool AmountFieldModel::erase(EraseDirection direction) {
     if (isReadOnly())
         return false;
-    auto next = EraseCharacter(m_state, direction, m_separators);
+    auto next = EraseCharacter(m_state, direction, m_decimals, m_separators);
     if (!next)
         return false;
     apply(std::move(*next));

@@ -25,6 +25,14 @@ enum class FocusReason { Tab, Backtab, Mouse, ActiveWindow, Popup, Other };
 // key release or the tidying on leaving the field.
 enum class TextChange { Edit, Write, Regroup, Tidy };
 
+// What became of the characters of a typing or a paste: how many of them the rules refused, each
+// changing nothing. True where every one was taken.
+struct Typed {
+    std::size_t refused = 0;
+
+    explicit operator bool() const { return refused == 0; }
+};
+
 // What shows a field on screen; told after every change of its text, caret or selection.
 class AmountFieldView {
 public:
@@ -63,17 +71,19 @@ public:
     Amount value() const;
     // Stores the display form of x, replacing the text (and so raising the change event inside
     // this call) only when it differs from what stands there. No range check, no clamping. In
-    // the field being typed in the caret stays on its digit, and a plain text stays plain.
+    // the field being typed in the caret stays on its digit, a plain text stays plain, and a
+    // sign typed before a zero stays for the digits after it.
     void setValue(Amount x);
 
     // The user's keys. Each gives false when the field refuses (the view beeps); a refused
     // character changes nothing. Typing more than one character types them one by one, and
-    // gives false when any was refused.
-    bool typeText(std::string_view utf8);
+    // tells how many were refused.
+    Typed typeText(std::string_view utf8);
     // A paste: its characters typed one by one over the selection, the first one taken replacing
-    // it; false when any was refused. One that no key release here follows (by the menu, the
-    // mouse) ends the edit at once.
-    bool paste(std::string_view utf8);
+    // it, and how many were refused. In a field of two decimals a paste that leaves a text
+    // reading more of them (an exponent) is rounded to them, as the field shows it. One that no
+    // key release here follows (by the menu, the mouse) ends the edit at once.
+    Typed paste(std::string_view utf8);
     // A write from outside the keys and the mouse (a screen reader): [start, end) replaced as a
     // paste over it, and the edit ended. False, and nothing changed, on a read-only field or
     // when the rules refuse every character.
@@ -135,7 +145,10 @@ public:
 
 private:
     bool typeCharacter(std::string_view character, Entry entry);
-    bool typeCharacters(std::string_view utf8, Entry entry);
+    Typed typeCharacters(std::string_view utf8, Entry entry);
+    // A paste in a field of two decimals: the text rounded to them, as the field shows it, where
+    // it reads more.
+    void roundPastedDecimals();
     // Raises the edit's end unless a key release here is still to come.
     void endEditUnlessAKeyIsDown();
     void endEdit();
@@ -152,6 +165,8 @@ private:
     void replaceText(std::string text, TextChange change);
     // The form an amount is written in: plain while this field is being typed in plainly.
     std::string formOf(Amount x) const;
+    // Whether a write of x leaves the text as it stands: a "-" typed over a zero.
+    bool signAwaitsDigits(Amount x) const;
 
     EditState m_state;
     // The reading of the text, kept until the text changes: a conversion reads each of its

@@ -1,7 +1,10 @@
 #include "core/FieldEditing.h"
 
 #include "core/ConversionError.h"
+#include "core/Regrouping.h"
 #include "core/SeparatorScanner.h"
+
+#include <algorithm>
 
 namespace tutarix {
 
@@ -28,9 +31,12 @@ std::size_t MantissaStart(const std::string& text) {
     return !text.empty() && text[0] == '-';
 }
 
-// The number of decimals of a text, and where they start (npos without a separator).
+// The number of decimals of a text, and where they start and end (npos without a separator).
+// The reading ignores thousands separators, which a decimal separator typed among grouped digits
+// leaves after it: the digits beyond them are decimals too.
 struct Fraction {
     std::size_t start = std::string::npos;
+    std::size_t end = std::string::npos;
     std::size_t digits = 0;
 };
 
@@ -40,8 +46,19 @@ Fraction FractionOf(const std::string& text, const Separators& s) {
     if (at == std::string::npos)
         return f;
     f.start = at + s.decimal.size();
-    for (std::size_t i = f.start; i < text.size() && IsDigit(text[i]); ++i)
-        ++f.digits;
+    const SeparatorScanner thousands(s.thousands);
+    std::size_t i = f.start;
+    while (i < text.size()) {
+        if (IsDigit(text[i])) {
+            ++f.digits;
+            ++i;
+        } else if (thousands.startsAt(text, i)) {
+            i += thousands.size();
+        } else {
+            break;
+        }
+    }
+    f.end = i;
     return f;
 }
 
@@ -55,20 +72,70 @@ void DropLeadingZero(EditState& state) {
     }
 }
 
-std::optional<EditState> ToggledSign(const EditState& state) {
+// Where a typed character goes: over the selection, or at the caret.
+std::size_t InsertionPoint(const EditState& state) {
+    return state.hasSelection() ? state.selectionStart : state.caret;
+}
+
+// Where the sign of the exponent stands, or would stand: right after its "E". A "-" typed there,
+// or right after the sign that stands there, is the exponent's.
+std::optional<std::size_t> ExponentSignPlace(std::string_view text, std::size_t at) {
+    const std::size_t e = text.find_first_of("Ee");
+    if (e == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t place = e + 1;
+    const bool hasSign = place < text.size() && (text[place] == '-' || text[place] == '+');
+    if (at == place || (hasSign && at == place + 1))
+        return place;
+    return std::nullopt;
+}
+
+// "-" toggles the sign that stands at `place`, the number's at its start or the exponent's after
+// its "E": the characters after the sign keep the caret and the selection, so that the digits
+// typed next replace what was selected and keep the sign. Where the selection holds that "-"
+// (the whole text selected, a negative amount), the "-" is the sign of what will replace it:
+// it stays, and the selection starts after it.
+std::optional<EditState> ToggledSign(const EditState& state, std::size_t place,
+                                     const Separators& s) {
     EditState next = state;
-    const auto shift = [&](std::size_t& at, bool grow) {
-        at = grow ? at + 1 : at == 0 ? 0 : at - 1;
-    };
-    const bool negative = MantissaStart(state.text) == 1;
-    if (negative)
-        next.text.erase(0, 1);
-    else
-        next.text.insert(0, 1, '-');
-    shift(next.caret, !negative);
-    shift(next.selectionStart, !negative);
-    shift(next.selectionEnd, !negative);
+    const char there = place < state.text.size() ? state.text[place] : '\0';
+    if (there == '-' && state.hasSelection() && state.selectionStart == place) {
+        next.selectionStart = place + 1;
+        next.caret = std::max(next.caret, place + 1);
+        return next;
+    }
+    if (there == '+') {
+        next.text[place] = '-';
+    } else {
+        const bool negative = there == '-';
+        if (negative)
+            next.text.erase(place, 1);
+        else
+            next.text.insert(place, 1, '-');
+        const auto shift = [&](std::size_t& at) {
+            if (!negative && at >= place)
+                ++at;
+            else if (negative && at > place)
+                --at;
+        };
+        shift(next.caret);
+        shift(next.selectionStart);
+        shift(next.selectionEnd);
+    }
+    if (!IsReadable(next.text, s))
+        return std::nullopt;
     return next;
+}
+
+// A field's zero as it shows it, "0" or "0,00", after its sign if any: the first digit typed
+// before or after its 0 takes the 0's place.
+bool IsLoneZero(std::string_view text, std::size_t mantissa, Decimals decimals,
+                const Separators& s) {
+    const std::string_view number = text.substr(mantissa);
+    if (decimals == Decimals::AsNeeded)
+        return number == "0";
+    return number.size() == 1 + s.decimal.size() + FixedDecimals && number.starts_with('0') &&
+           number.substr(1, s.decimal.size()) == s.decimal && number.ends_with("00");
 }
 
 std::optional<EditState> TypedOverSeparator(const EditState& state, std::string_view character,
@@ -86,15 +153,13 @@ std::optional<EditState> TypedOverSeparator(const EditState& state, std::string_
 }
 
 // Whether the significant digits of a two-decimal text come back whole from its TL twin: at most
-// as many as the twin's exponent form shows, or 14 integer digits, where the field itself keeps
-// only one decimal.
+// as many as the twin's exponent form shows. The field's own display form keeps as many (with 14
+// integer digits it rounds to one decimal), so a digit typed is kept as it is or refused.
 bool TwinKeepsDigits(std::string_view text, const Separators& s) {
     const SeparatorScanner thousands(s.thousands);
     const SeparatorScanner decimal(s.decimal);
-    int integerDigits = 0;
     int significant = 0;
     int zerosAfterLast = 0;
-    bool inFraction = false;
     bool leading = true;
     for (std::size_t i = text.starts_with('-') ? 1 : 0; i < text.size();) {
         if (thousands.startsAt(text, i)) {
@@ -102,16 +167,13 @@ bool TwinKeepsDigits(std::string_view text, const Separators& s) {
             continue;
         }
         if (decimal.startsAt(text, i)) {
-            inFraction = true;
             i += decimal.size();
             continue;
         }
         const char c = text[i++];
         if (!IsDigit(c))
-            return significant <= ExponentFormDigits;
+            break;
         leading = leading && c == '0';
-        if (!inFraction && !leading)
-            ++integerDigits;
         if (leading)
             continue;
         if (c == '0') {
@@ -121,22 +183,37 @@ bool TwinKeepsDigits(std::string_view text, const Separators& s) {
             zerosAfterLast = 0;
         }
     }
-    return significant <= ExponentFormDigits || integerDigits == OneDecimalIntegerDigits;
+    return significant <= ExponentFormDigits;
+}
+
+// Whether a two-decimal field's text reads what its display form shows. A text with an exponent
+// may read more decimals than the two shown: a negative exponent moves the mantissa's digits
+// past them.
+bool ReadsAsShown(std::string_view text, const Separators& s) {
+    if (!HasExponent(text))
+        return true;
+    const Amount x = ReadAmount(text, s);
+    return ReadAmount(FormatAmount(x, Decimals::Two, s), s) == x;
 }
 
 } // namespace
 
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
                                        Decimals decimals, const Separators& s, Entry entry) {
-    if (character == "-")
-        return ToggledSign(state);
+    const bool twoDecimals = decimals == Decimals::Two;
+    if (character == "-") {
+        const std::size_t at = InsertionPoint(state);
+        auto next = ToggledSign(state, ExponentSignPlace(state.text, at).value_or(0), s);
+        if (next && twoDecimals && entry == Entry::Key && !ReadsAsShown(next->text, s))
+            return std::nullopt;
+        return next;
+    }
 
     const bool digit = character.size() == 1 && IsDigit(character[0]);
     const bool separator = character == s.decimal;
     const bool exponent = character == "E" || character == "e";
     if (!digit && !separator && !exponent)
         return std::nullopt;
-    const bool twoDecimals = decimals == Decimals::Two;
     if (twoDecimals && exponent && entry == Entry::Key)
         return std::nullopt;
 
@@ -160,9 +237,14 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
                      rest.find_first_of("Ee") != std::string_view::npos))
         return std::nullopt;
 
+    const std::size_t mantissa = MantissaStart(state.text);
     EditState next;
     if (twoDecimals && entry == Entry::Key && selected.find(s.decimal) != std::string_view::npos) {
         next = *TypedOverSeparator(state, character, s);
+    } else if (digit && !state.hasSelection() &&
+               (state.caret == mantissa || state.caret == mantissa + 1) &&
+               IsLoneZero(state.text, mantissa, decimals, s)) {
+        next = Replaced(state, mantissa, mantissa + 1, character);
     } else {
         next = Replaced(state, from, to, character);
     }
@@ -177,9 +259,11 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     if (twoDecimals) {
         const Fraction f = FractionOf(next.text, s);
         if (f.digits > FixedDecimals) {
-            // Among full decimals a digit overwrites the one after the caret, if there is one.
+            // Among full decimals a digit overwrites the one after the caret, if there is one. A
+            // selection over an exponent's "E" would leave its digits among the decimals.
             const std::size_t after = next.caret;
-            if (!digit || after >= f.start + f.digits || !IsDigit(next.text[after]))
+            if (!digit || f.digits > FixedDecimals + 1 || after >= f.end ||
+                !IsDigit(next.text[after]))
                 return std::nullopt;
             next.text.erase(after, 1);
         }
@@ -188,11 +272,14 @@ std::optional<EditState> TypeCharacter(const EditState& state, std::string_view 
     }
     if (!IsReadable(next.text, s))
         return std::nullopt;
+    // A paste goes on with its amount rounded as shown, once at its end.
+    if (twoDecimals && entry == Entry::Key && !ReadsAsShown(next.text, s))
+        return std::nullopt;
     return next;
 }
 
 std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection direction,
-                                        const Separators& s) {
+                                        Decimals decimals, const Separators& s) {
     EditState next;
     if (state.hasSelection()) {
         next = Replaced(state, state.selectionStart, state.selectionEnd, "");
@@ -237,6 +324,12 @@ std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection d
         next = Replaced(state, from, to, "");
     }
     if (!IsReadable(next.text, s))
+        return std::nullopt;
+    // Erasing the "E" of an exponent would join its digits to the number's, among the decimals or
+    // beyond those that the TL twin keeps, and a digit of a negative exponent would move them.
+    if (decimals == Decimals::Two &&
+        (FractionOf(next.text, s).digits > FixedDecimals || !ReadsAsShown(next.text, s) ||
+         (HasExponent(state.text) && !HasExponent(next.text) && !TwinKeepsDigits(next.text, s))))
         return std::nullopt;
     return next;
 }

@@ -30,16 +30,20 @@ enum class Entry { Key, Paste };
 //
 // Typed characters: digits, the decimal separator (one at most: typed before the one there, it
 // moves the caret past it), "E" or "e" (one exponent) and "-", which toggles the sign of the
-// number. A field of two decimals never takes a third: a digit typed among full decimals
+// number, or the exponent's where a character typed would go right after the "E" or after the
+// "E" and its sign; over a selection that holds that sign, it leaves the sign standing for what
+// replaces the selection. A digit typed before or after the lone 0 of a zero ("0", "0,00") takes
+// its place. A field of two decimals never takes a third: a digit typed among full decimals
 // overwrites the next one, and a key typed over a selection that holds the decimal separator
 // keeps the separator with two zero decimals after it; a paste brings its own decimals and
 // replaces the selection as it stands.
 //
 // A field of two decimals is converted through its TL twin at every key release and written
 // back from it, so it takes nothing that the twin cannot give back: no exponent from a key (the
-// release would drop it), and no digit beyond the 15 significant ones of the twin's exponent
-// form, except where the field's own 14-digit rule rounds the second decimal anyway. A paste
-// converts once, at its end, and may bring an exponent.
+// release would drop it), no digit beyond the 15 significant ones of the twin's exponent form, a
+// second decimal after 14 integer digits included, and no key that makes an exponent that
+// stands there read more than two decimals. A paste converts once, at its end, and may bring an
+// exponent.
 std::optional<EditState> TypeCharacter(const EditState& state, std::string_view character,
                                        Decimals decimals, const Separators& s,
                                        Entry entry = Entry::Key);
@@ -48,9 +52,10 @@ enum class EraseDirection { Backward, Forward };
 
 // Backspace (backward) and Delete (forward). Erasing a thousands separator erases the digit beyond
 // it, since the separator would come back at the next regrouping. Unchanged when there is nothing
-// to erase.
+// to erase. A field of two decimals keeps to two: an erase that would make an exponent read more,
+// or join its digits to the decimals, is refused.
 std::optional<EditState> EraseCharacter(const EditState& state, EraseDirection direction,
-                                        const Separators& s);
+                                        Decimals decimals, const Separators& s);
 
 // What cut and copy put on the clipboard: the text without its thousands separators.
 std::string WithoutThousands(std::string_view text, const Separators& s);

@@ -87,8 +87,10 @@ std::size_t CaretAfterRegrouping(std::string_view text, std::size_t caret,
     return at;
 }
 
+// A search for each byte runs as memchr, several times quicker than one for either on the long
+// texts of a paste, which the rules ask this of at every character.
 bool HasExponent(std::string_view text) {
-    return text.find_first_of("Ee") != std::string_view::npos;
+    return text.find('E') != std::string_view::npos || text.find('e') != std::string_view::npos;
 }
 
 std::string Regrouped(std::string_view text, const Separators& s) {

@@ -9,7 +9,15 @@
 // - a key release, a paste or cut by the mouse, a screen reader's write and the focus leaving
 //   end a YTL edit and convert it; a stray release does nothing; a field left for another
 //   control shows its display form, one left for another window or a popup is not tidied;
-// - a refused write changes nothing, and a read-only field refuses every write.
+// - a refused write changes nothing, and a read-only field refuses every write;
+// - a "-" typed toggles one sign alone, the exponent's where a character typed goes right after
+//   its "E" (or its "E" and sign), else the number's, or leaves it standing where the selection
+//   holds it; the selection stays on the same characters; a digit typed after a sign keeps it;
+// - a paste taken whole over a field's whole text reads as the pasted text does, in a YTL field
+//   rounded as it shows it;
+// - a conversion from a YTL field writes it back with the amount it converted (unless a write
+//   gave it more digits than its TL twin keeps), and the field being typed in with its sign
+//   too, so that a digit typed there is kept or refused, never changed.
 // After every step each field still holds what its last change event saw, a row left alone
 // since its last conversion still holds its relations, and whenever no price or paid field has
 // changed since the balance was last worked out, the balance row shows price less paid.
@@ -23,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -120,6 +129,79 @@ bool IsFromYtl(Operation operation) {
 
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
+}
+
+// An amount with all its digits, and its sign where it is zero.
+std::string Exactly(Amount x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg", x);
+    return text;
+}
+
+bool IsSign(char c) {
+    return c == '-' || c == '+';
+}
+
+// Where an exponent's sign stands or would stand, right after its "E"; npos without an exponent.
+std::size_t ExponentSignPlace(std::string_view text) {
+    const std::size_t e = text.find_first_of("Ee");
+    return e == std::string_view::npos ? e : e + 1;
+}
+
+bool NumberNegative(std::string_view text) {
+    return text.starts_with('-');
+}
+
+bool ExponentNegative(std::string_view text) {
+    const std::size_t place = ExponentSignPlace(text);
+    return place < text.size() && text[place] == '-';
+}
+
+// The text without the number's sign and the exponent's.
+std::string Unsigned(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsSign(text[i]) && (i == 0 || text[i - 1] == 'E' || text[i - 1] == 'e'))
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
+std::string_view Selected(const EditState& state) {
+    return std::string_view(state.text)
+        .substr(state.selectionStart, state.selectionEnd - state.selectionStart);
+}
+
+// The significant digits of an amount text's number, from its first digit other than 0 to its
+// last, its exponent left out.
+int SignificantDigitsOf(std::string_view text) {
+    int digits = 0;
+    int zeros = 0;
+    bool leading = true;
+    for (const char c : text.substr(0, text.find_first_of("Ee"))) {
+        if (c < '0' || c > '9')
+            continue;
+        leading = leading && c == '0';
+        if (leading)
+            continue;
+        if (c == '0') {
+            ++zeros;
+        } else {
+            digits += zeros + 1;
+            zeros = 0;
+        }
+    }
+    return digits;
+}
+
+// Where a character typed goes: over the selection, or at the caret.
+std::size_t InsertionPoint(const EditState& state) {
+    return state.hasSelection() ? state.selectionStart : state.caret;
+}
+
+bool IsDigitCharacter(std::string_view character) {
+    return character.size() == 1 && character[0] >= '0' && character[0] <= '9';
 }
 
 [[noreturn]] void Broken(const std::string& what) {
@@ -296,6 +378,9 @@ private:
     struct Watched {
         std::string text;
         Amount reading = 0;
+        // More significant digits than the TL twin keeps, which a write put there (a conversion
+        // of the TL twin into the YTL field being typed in shows them plainly); no key adds any.
+        bool writtenDigits = false;
     };
 
     // A price or paid row: whether its last conversion finished and nothing but a regrouping or
@@ -305,6 +390,8 @@ private:
         bool settled = false;
         bool fromYtl = false;
         Amount converted = 0;
+        // The YTL text converted held more digits than the TL twin keeps, from a write.
+        bool convertedWrittenDigits = false;
         bool ytlEditPending = false;
     };
 
@@ -382,8 +469,50 @@ private:
     }
 
     void type(std::string_view text) {
-        say([&] { return "type " + Quoted(text) + " in " + nameOf(focused()); });
-        guarded([&] { focused().typeText(text); });
+        AmountFieldModel& model = focused();
+        const EditState before = model.state();
+        say([&] { return "type " + Quoted(text) + " in " + nameOf(model); });
+        Typed typed;
+        if (guarded([&] { typed = model.typeText(text); }) && typed)
+            expectSignsKept(model, before, text);
+    }
+
+    // The signs the user gave a text stay where a key does not toggle them.
+    void expectSignsKept(const AmountFieldModel& model, const EditState& before,
+                         std::string_view typed) {
+        const EditState& after = model.state();
+        const std::size_t at = InsertionPoint(before);
+        const std::size_t place = ExponentSignPlace(before.text);
+        const auto what = [&] {
+            return Quoted(typed) + " typed at " + std::to_string(at) + " in " + nameOf(model) +
+                   " " + Quoted(before.text) + " gave " + Quoted(after.text);
+        };
+        if (typed == "-") {
+            const bool exponents = place != std::string_view::npos &&
+                                   (at == place || (at == place + 1 && IsSign(before.text[place])));
+            const std::size_t sign = exponents ? place : 0;
+            const bool number = NumberNegative(before.text) != NumberNegative(after.text);
+            const bool exponent = ExponentNegative(before.text) != ExponentNegative(after.text);
+            const char* whose = exponents ? "exponent's" : "number's";
+            if (before.hasSelection() && at == sign && before.text[sign] == '-') {
+                // The selection holds the sign: it stays, for what replaces the selection.
+                if (after.text != before.text || after.selectionStart != sign + 1)
+                    Broken(what() + ": the " + whose + " sign that the selection held is not " +
+                           "left standing before it");
+            } else if (Unsigned(before.text) != Unsigned(after.text) || number == exponent ||
+                       exponent != exponents) {
+                Broken(what() + ": not the " + whose + " sign alone toggled");
+            }
+            if (Unsigned(Selected(before)) != Unsigned(Selected(after)))
+                Broken(what() + ", and the selection moved off its characters");
+            return;
+        }
+        if (!IsDigitCharacter(typed))
+            return;
+        if (NumberNegative(before.text) && at >= 1 && !NumberNegative(after.text))
+            Broken(what() + ", which lost the number's sign");
+        if (ExponentNegative(before.text) && at > place && !ExponentNegative(after.text))
+            Broken(what() + ", which lost the exponent's sign");
     }
 
     void erase(EraseDirection direction) {
@@ -469,13 +598,27 @@ private:
     void paste(const std::string& text) {
         AmountFieldModel& model = focused();
         const bool byMouse = m_keysDown == 0;
+        const bool whole = model.text().empty() || (model.selectionStart() == 0 &&
+                                                    model.selectionEnd() == model.text().size());
         say([&] {
             return "paste " + Quoted(text) + " in " + nameOf(model) +
                    (byMouse ? " by the mouse" : " by key");
         });
-        guarded([&] { model.paste(text); });
+        Typed typed;
+        const bool finished = guarded([&] { typed = model.paste(text); });
         if (byMouse)
             expectConverted(model, [] { return "the end of a paste by the mouse"; });
+        // A lone "-" toggles the sign over the selection, which no digit replaces.
+        if (finished && typed && whole && !text.empty() && text != "-" && !model.isReadOnly() &&
+            IsReadable(text, m_separators)) {
+            const Amount pasted = ReadAmount(text, m_separators);
+            const Amount expected = model.decimals() == Decimals::Two
+                                        ? shown(pasted, Decimals::Two, "a pasted amount")
+                                        : pasted;
+            if (reading(whereIs(model).first, whereIs(model).second) != expected)
+                Broken("the whole of " + Quoted(text) + " pasted over " + nameOf(model) +
+                       " reads as " + Quoted(model.text()));
+        }
     }
 
     void cut() {
@@ -567,8 +710,7 @@ private:
         if (!holds(field(row, Currency::Ytl), ytl, tl / TlPerYtl, "the YTL twin"))
             Broken(name + std::string(" and its YTL twin are no conversion ") + when + ": " +
                    texts());
-        // The YTL field takes a second decimal that its 14-digit rule rounds away as its TL twin
-        // writes it back; the TL twin is the amount converted, not the one shown after.
+        // The TL twin is the amount converted, which the YTL field shows (expectWrittenBack).
         const Amount converted = rowState(row).converted;
         if (fromYtl && !holds(field(row, Currency::Tl), tl, converted * TlPerYtl, "the TL twin"))
             Broken(name + std::string(" is not the YTL amount ") +
@@ -602,6 +744,22 @@ private:
         return false;
     }
 
+    // The YTL field converted keeps its sign, and with the sign typed there, the field being typed
+    // in: a nonzero amount's, and a zero's. It shows the amount it converted, unless a write
+    // gave it more digits than the TL twin keeps: the rules let no key do so.
+    void expectWrittenBack(Row row) {
+        const AmountFieldModel& ytl = field(row, Currency::Ytl);
+        const Amount now = reading(row, Currency::Ytl);
+        const RowState& state = rowState(row);
+        const Amount converted = state.converted;
+        const bool signKept = std::signbit(now) == std::signbit(converted) ||
+                              (!ytl.hasFocus() && (now == 0 || converted == 0));
+        const bool amountKept = now == converted || state.convertedWrittenDigits;
+        if (!signKept || !amountKept)
+            Broken(nameOf(ytl) + " converted " + Exactly(converted) + " and shows " +
+                   Quoted(ytl.text()) + ", " + Exactly(now));
+    }
+
     void operationStarted(Operation operation) override {
         say([&] { return std::string("  ") + test::OperationName(operation) + "("; });
         m_running.push_back(operation);
@@ -610,6 +768,7 @@ private:
             RowState& state = rowState(RowOf(operation));
             state.ytlEditPending = false;
             state.converted = reading(RowOf(operation), Currency::Ytl);
+            state.convertedWrittenDigits = watched(RowOf(operation), Currency::Ytl).writtenDigits;
         }
     }
 
@@ -625,6 +784,8 @@ private:
             return;
         const bool fromYtl = IsFromYtl(operation);
         checkRow(row, fromYtl, fromYtl ? "after a conversion from YTL" : "after a conversion");
+        if (fromYtl)
+            expectWrittenBack(row);
         RowState& state = rowState(row);
         state.settled = true;
         state.fromYtl = fromYtl;
@@ -665,6 +826,10 @@ private:
             break;
         }
         say([&] { return "    " + name() + change() + " by " + ChangeName(model.lastChange()); });
+        if (SignificantDigitsOf(model.text()) <= ExponentFormDigits)
+            before.writtenDigits = false;
+        else if (model.lastChange() == TextChange::Write)
+            before.writtenDigits = true;
         before.text = model.text();
         before.reading = now;
         if (row == Row::Balance)

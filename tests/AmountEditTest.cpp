@@ -1,5 +1,6 @@
 #include "ui/controls/AmountEdit.h"
 #include "ui/support/ErrorReporter.h"
+#include "ui/support/WarningBell.h"
 
 #include "QtTestMain.h"
 #include "TypingRows.h"
@@ -106,13 +107,14 @@ private slots:
         QCOMPARE(field->text(), QString("0,00"));
     }
 
+    // The bell rings once for every refused character, the rings one after another.
     void aPasteIsTypedCharacterByCharacter() {
         makeWindow(Decimals::AsNeeded);
         QSignalSpy refused(field, &AmountEdit::refused);
         QApplication::clipboard()->setText("abc");
         QTest::keySequence(field, QKeySequence::Paste);
         QCOMPARE(field->text(), QString("0"));
-        QCOMPARE(refused.count(), 1);
+        QTRY_COMPARE(refused.count(), 3);
         QCOMPARE(changes, 0);
 
         field->selectAll();
@@ -120,14 +122,16 @@ private slots:
         QTest::keySequence(field, QKeySequence::Paste);
         QCOMPARE(field->text(), QString("1.234.567"));
         QCOMPARE(changes, 8); // seven digits, then the regrouping
-        QCOMPARE(refused.count(), 2);
+        QTRY_COMPARE(refused.count(), 5);
 
         // The refused letter leaves the selection; the first digit taken replaces it.
         field->selectAll();
         QApplication::clipboard()->setText("x9");
         QTest::keySequence(field, QKeySequence::Paste);
         QCOMPARE(field->text(), QString("9"));
-        QCOMPARE(refused.count(), 3);
+        QTRY_COMPARE(refused.count(), 6);
+        QTest::qWait(static_cast<int>(3 * WarningBell::Interval.count()));
+        QCOMPARE(refused.count(), 6);
     }
 
     void cutAndCopyLeaveOutTheThousandsSeparators() {

@@ -394,7 +394,8 @@ TEST(AmountFieldModel, AWriteFromOutsideGoesThroughTheRules) {
         {Editing::Editable, 0, 4, "abc", false, "", "0,00"},
         {Editing::ReadOnly, 0, 4, "42", false, "", "0,00"},
         {Editing::Editable, 0, 4, "2500", true, "2500", "2.500,00"},
-        {Editing::Editable, 0, 0, "9", true, "90,00", "90,00"},
+        // Written before the lone 0, as a digit typed there, it takes the 0's place.
+        {Editing::Editable, 0, 0, "9", true, "9,00", "9,00"},
         {Editing::Editable, 0, 4, "1,5E3", true, "1,5E3", "1,5E3"},
         {Editing::Editable, 1, 4, "", true, "0", "0"},
         {Editing::Editable, 0, 4, "1a", true, "1", "1"},

@@ -332,8 +332,9 @@ TEST(AmountEntryTest, ShowsWhatThePriceRowShowsOnceTheFieldIsLeft) {
         {Currency::Ytl, "0,01"},
         {Currency::Ytl, "77-"},
         {Currency::Ytl, "100000000000000"},
-        {Currency::Ytl, "12345678901234,56"},
-        {Currency::Ytl, "99999999999999,99"},
+        // With 14 integer digits the field takes one decimal, and shows a 0 after it.
+        {Currency::Ytl, "12345678901234,5"},
+        {Currency::Ytl, "99999999999999,9"},
         {Currency::Ytl, "123456789012345"},
         {Currency::Ytl, "100000000000000000"},
         {Currency::Ytl, "1500"},

@@ -3,7 +3,9 @@
 
 #include "TypingRows.h"
 
+#include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +53,10 @@ public:
     }
 
     // Keys pressed and released in turn in the focused field. "~" repeats the key before it as
-    // a held key does, its release coming after the repeats; "k" is the keypad's decimal key.
-    // Gives how many keys the field refused.
+    // a held key does, its release coming after the repeats; "k" is the keypad's decimal key,
+    // "H" Home and "R" the right arrow key, which move the caret, "S" Shift+Right, "A" Ctrl+A,
+    // "B" Backspace; "C" is a click that puts the caret before the first character. Gives how
+    // many keys the field refused.
     int type(std::string_view keys) {
         int refused = 0;
         bool held = false;
@@ -64,12 +68,30 @@ public:
             }
             if (held)
                 release(ReleasedKey::Other);
+            held = false;
+            if (key == 'C') {
+                m_focus->setCaret(0);
+                continue;
+            }
             last = std::string(1, key);
             m_focus->pressKey();
             held = true;
             guarded([&] {
-                const bool accepted =
-                    key == 'k' ? m_focus->typeDecimalSeparator() : m_focus->typeText(last);
+                bool accepted = true;
+                if (key == 'k')
+                    accepted = m_focus->typeDecimalSeparator();
+                else if (key == 'H')
+                    m_focus->setCaret(0);
+                else if (key == 'R')
+                    m_focus->setCaret(std::min(m_focus->caret() + 1, m_focus->text().size()));
+                else if (key == 'S')
+                    selectRight();
+                else if (key == 'A')
+                    m_focus->selectAll();
+                else if (key == 'B')
+                    accepted = m_focus->erase(EraseDirection::Backward);
+                else
+                    accepted = static_cast<bool>(m_focus->typeText(last));
                 refused += accepted ? 0 : 1;
             });
         }
@@ -78,13 +100,52 @@ public:
         return refused;
     }
 
-    // Ctrl+V: both keys go down, the clipboard is pasted, and both come up.
-    void paste(std::string_view clipboard) {
+    // Shift+Right: the selection grows by a character on the caret's side.
+    void selectRight() {
+        const AmountFieldModel& f = *m_focus;
+        const std::size_t anchor = !f.hasSelection()                 ? f.caret()
+                                   : f.caret() == f.selectionStart() ? f.selectionEnd()
+                                                                     : f.selectionStart();
+        const std::size_t caret = std::min(f.caret() + 1, f.text().size());
+        m_focus->select(anchor, caret, caret);
+    }
+
+    // Ctrl+V: both keys go down, the clipboard is pasted, and both come up. Gives how many of
+    // its characters the field refused.
+    std::size_t paste(std::string_view clipboard) {
         m_focus->pressKey();
         m_focus->pressKey();
+        Typed typed;
+        guarded([&] { typed = m_focus->paste(clipboard); });
+        release(ReleasedKey::Other);
+        release(ReleasedKey::Other);
+        return typed.refused;
+    }
+
+    // "Tümünü Seç", then "Yapıştır" from the field's menu: no key goes down, and the paste ends
+    // the edit at once.
+    void pasteByTheMenu(std::string_view clipboard) {
+        m_focus->focusOut(FocusReason::Popup);
+        m_focus->focusIn(FocusReason::Popup);
+        m_focus->selectAll();
+        m_focus->focusOut(FocusReason::Popup);
+        m_focus->focusIn(FocusReason::Popup);
         guarded([&] { m_focus->paste(clipboard); });
-        release(ReleasedKey::Other);
-        release(ReleasedKey::Other);
+    }
+
+    // The row's input, then its keys after it; gives how many keys were refused.
+    int give(const InputRow& row) {
+        switch (row.input) {
+        case Input::Keys:
+            return type(row.text);
+        case Input::CtrlV:
+            EXPECT_EQ(paste(row.text), 0u);
+            break;
+        case Input::MenuPaste:
+            pasteByTheMenu(row.text);
+            break;
+        }
+        return type(row.keysAfter);
     }
 
     void release(ReleasedKey key) {
@@ -236,12 +297,45 @@ TEST_P(LongPaste, TakesTheLargestAmountsDigits) {
     Form form;
     form.errorsAreBoxes = row.boxes;
     form.tabTo(Field::YtlPrice);
-    form.paste("1" + std::string(row.digits - 1, '0'));
+    EXPECT_EQ(form.paste("1" + std::string(row.digits - 1, '0')), row.refused);
     EXPECT_EQ(form.texts(), AfterALongPaste());
     EXPECT_EQ(form.errors, std::vector<std::string>(row.reports, Overflow));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongPaste, ::testing::ValuesIn(LongPastes), CaseName<PasteRow>);
+
+void PrintTo(const InputRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class GivenInput : public ::testing::TestWithParam<InputRow> {};
+
+TEST_P(GivenInput, KeepsTheSignsAndTheDigits) {
+    const InputRow& row = GetParam();
+    Form form;
+    form.tabTo(row.field);
+    EXPECT_EQ(form.give(row), row.refused);
+    EXPECT_EQ(form.texts(), row.texts);
+    EXPECT_TRUE(form.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExponentSigns, GivenInput, ::testing::ValuesIn(ExponentSigns),
+                         CaseName<InputRow>);
+INSTANTIATE_TEST_SUITE_P(SignsAndZeros, GivenInput, ::testing::ValuesIn(SignsAndZeros),
+                         CaseName<InputRow>);
+
+class RefusedPaste : public ::testing::TestWithParam<RefusedPasteRow> {};
+
+TEST_P(RefusedPaste, CountsEveryRefusedCharacter) {
+    const RefusedPasteRow& row = GetParam();
+    Form form;
+    form.tabTo(row.field);
+    EXPECT_EQ(form.paste(row.pasted), row.refused);
+    EXPECT_EQ(form.texts(), row.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedPaste, ::testing::ValuesIn(RefusedPastes),
+                         CaseName<RefusedPasteRow>);
 
 } // namespace
 } // namespace tutarix

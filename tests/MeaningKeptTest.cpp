@@ -221,8 +221,8 @@ private slots:
     }
 
     // A digit typed into a YTL field is kept or refused with a beep, never changed: the TL
-    // twin's exponent form holds 15 significant digits. With 14 integer digits the field's
-    // own rule rounds the second decimal, as it does for any amount written there.
+    // twin's exponent form holds 15 significant digits, and with 14 integer digits the field
+    // shows a 0 in the second decimal place.
     void aTypedYtlDigitIsKeptOrRefused_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("beeps");
@@ -232,12 +232,11 @@ private slots:
             << QStringList{"1,23456789012345E20", "123.456.789.012.345,00", "0", "0,00",
                            "1,23456789012345E20", "1,23456789012345E14"};
         QTest::newRow("12345678901234,67")
-            << "12345678901234,67" << 0
-            << QStringList{"1,23456789012347E19", "12.345.678.901.234,70", "0", "0,00",
-                           "1,23456789012347E19", "12.345.678.901.234,70"};
-        // The 4 leaves the TL twin's text as it stood: the field is written back all the same.
+            << "12345678901234,67" << 1
+            << QStringList{"1,23456789012346E19", "12.345.678.901.234,60", "0", "0,00",
+                           "1,23456789012346E19", "12.345.678.901.234,60"};
         QTest::newRow("12345678901234,74")
-            << "12345678901234,74" << 0
+            << "12345678901234,74" << 1
             << QStringList{"1,23456789012347E19", "12.345.678.901.234,70", "0", "0,00",
                            "1,23456789012347E19", "12.345.678.901.234,70"};
         QTest::newRow("1234567890123,45")

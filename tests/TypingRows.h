@@ -145,6 +145,16 @@ inline const LongRow LongDigits[] = {
       "1,23456789012345E14"},
      {"1,23456789012345E20", "1,23456789012345E14", "0", "0,00", "1,23456789012345E20",
       "1,23456789012345E14"}},
+    // The twin shows 15 significant digits of 14 integer digits and two decimals: the second
+    // decimal is refused, as the field shows a 0 there.
+    {"YTL 14 integer digits and two decimals",
+     Field::YtlPrice,
+     "99999999999999,99",
+     1,
+     {"9,99999999999999E19", "99.999.999.999.999,90", "0", "0,00", "9,99999999999999E19",
+      "99.999.999.999.999,90"},
+     {"9,99999999999999E19", "99.999.999.999.999,90", "0", "0,00", "9,99999999999999E19",
+      "99.999.999.999.999,90"}},
     // Trailing zeros are no digits that the twin loses.
     {"YTL 10^17",
      Field::YtlPrice,
@@ -191,18 +201,151 @@ struct PasteRow {
     std::size_t digits;
     bool boxes;
     std::size_t reports;
+    // Every digit past those of the largest amount.
+    std::size_t refused;
 };
 
 inline const PasteRow LongPastes[] = {
-    {"10000 digits", 10000, false, 2},
-    {"100000 digits", 100000, false, 2},
-    {"100000 digits, boxes", 100000, true, 1},
+    {"10000 digits", 10000, false, 2, 10000 - 4933},
+    {"100000 digits", 100000, false, 2, 100000 - 4933},
+    {"100000 digits, boxes", 100000, true, 1, 100000 - 4933},
 };
 
 // The texts after any of them: the largest amount's digits in the YTL price, the rest untouched.
 inline Texts AfterALongPaste() {
     return {"0", "1" + std::string(4932, '0'), "0", "0,00", "0", "0,00"};
 }
+
+// What the user gives a field after the Tab into it: keys pressed and released in turn ("H" is
+// Home, "R" the right arrow key, "S" Shift with it, "A" Ctrl+A, "B" Backspace, "C" a click at
+// the field's left edge, before its first character), or a paste over its selected text, by
+// Ctrl+V or by the field's menu, which no key release follows; then maybe more keys, of which
+// some are refused.
+enum class Input { Keys, CtrlV, MenuPaste };
+
+struct InputRow {
+    const char* name;
+    Field field;
+    Input input;
+    const char* text;
+    Texts texts;
+    const char* keysAfter = "";
+    int refused = 0;
+};
+
+// "-" right after an exponent's "E", or after the "E" and its sign, is the exponent's sign; any
+// other "-" toggles the sign of the number. A YTL field goes on with a pasted exponent rounded to
+// two decimals, as it shows it, so that its TL twin is the amount shown.
+inline const InputRow ExponentSigns[] = {
+    {"TL 1E-5 typed",
+     Field::TlPrice,
+     Input::Keys,
+     "1E-5",
+     {"1E-5", "0,00", "0", "0,00", "0,00001", "0,00"}},
+    {"TL 1E-5 pasted",
+     Field::TlPrice,
+     Input::CtrlV,
+     "1E-5",
+     {"1E-5", "0,00", "0", "0,00", "0,00001", "0,00"}},
+    {"TL -1E-5 pasted",
+     Field::TlPrice,
+     Input::MenuPaste,
+     "-1E-5",
+     {"-1E-5", "0,00", "0", "0,00", "-0,00001", "0,00"}},
+    {"TL the exponent's sign typed twice",
+     Field::TlPrice,
+     Input::Keys,
+     "1E--5",
+     {"1E5", "0,10", "0", "0,00", "100.000", "0,10"}},
+    {"TL the exponent's sign typed before its digits",
+     Field::TlPrice,
+     Input::Keys,
+     "15E3HRRR-",
+     {"15E-3", "0,00", "0", "0,00", "0,015", "0,00"}},
+    {"TL the number's sign after the exponent's digits",
+     Field::TlPrice,
+     Input::Keys,
+     "25E-1-",
+     {"-25E-1", "0,00", "0", "0,00", "-2,5", "0,00"}},
+    {"YTL 1,5E-3 pasted", Field::YtlPrice, Input::CtrlV, "1,5E-3", PriceOnly("0", "0,00")},
+    {"YTL 1,5E-3 pasted by the menu", Field::YtlPrice, Input::MenuPaste, "1,5E-3",
+     PriceOnly("0", "0,00")},
+    {"YTL 5E-3 pasted by the menu", Field::YtlPrice, Input::MenuPaste, "5E-3",
+     PriceOnly("10.000", "0,01")},
+    {"YTL -1234,56E-3 pasted by the menu",
+     Field::YtlPaid,
+     Input::MenuPaste,
+     "-1234,56E-3",
+     {"0", "0,00", "-1.230.000", "-1,23", "1.230.000", "1,23"}},
+    // An exponent stands in a YTL field where its display form is one: a key may not make it
+    // read more than two decimals, by its sign, by erasing its "E" or by a digit typed over it.
+    {"YTL a pasted exponent takes no sign from a key", Field::YtlPrice, Input::CtrlV, "1,2E15",
+     PriceOnly("1,2E21", "1,2E15"), "HRRRR-", 1},
+    {"YTL the E of a pasted exponent is not erased", Field::YtlPrice, Input::CtrlV, "1,2E15",
+     PriceOnly("1,2E21", "1,2E15"), "HRRRRB", 1},
+    {"YTL a digit over a pasted exponent's E", Field::YtlPrice, Input::CtrlV, "1,23E14",
+     PriceOnly("1,23E20", "1,23E14"), "HRRRSS7", 1},
+};
+
+// A sign typed first over a selected text stays for the digits that follow, through the
+// release that writes a YTL field back from its TL twin, and where the selection holds a sign of
+// its own; a field's lone 0 ("0", "0,00") gives way to the first digit typed on either side of
+// it.
+inline const InputRow SignsAndZeros[] = {
+    {"YTL paid -3 over the selected -25,50",
+     Field::YtlPaid,
+     Input::Keys,
+     "-25,5A-3",
+     {"0", "0,00", "-3.000.000", "-3,00", "3.000.000", "3,00"}},
+    {"TL price -3 over the selected -25",
+     Field::TlPrice,
+     Input::Keys,
+     "-25A-3",
+     {"-3", "0,00", "0", "0,00", "-3", "0,00"}},
+    {"YTL paid -25,5 over the selected 0,00",
+     Field::YtlPaid,
+     Input::Keys,
+     "-25,5",
+     {"0", "0,00", "-25.500.000", "-25,50", "25.500.000", "25,50"}},
+    {"TL price -25 over the selected 0",
+     Field::TlPrice,
+     Input::Keys,
+     "-25",
+     {"-25", "0,00", "0", "0,00", "-25", "0,00"}},
+    {"YTL paid Home, -, 7",
+     Field::YtlPaid,
+     Input::Keys,
+     "H-7",
+     {"0", "0,00", "-7.000.000", "-7,00", "7.000.000", "7,00"}},
+    {"YTL paid Home, 7", Field::YtlPaid, Input::Keys, "H7", PaidOnly("7.000.000", "7,00")},
+    {"TL price Home, -, 5",
+     Field::TlPrice,
+     Input::Keys,
+     "H-5",
+     {"-5", "0,00", "0", "0,00", "-5", "0,00"}},
+    // At start the TL price has the focus: a click into it places the caret.
+    {"TL price at start, a click before its 0, 1500000", Field::TlPrice, Input::Keys, "C1500000",
+     PriceOnly("1.500.000", "1,50")},
+};
+
+// Pastes with characters that the field refuses: the bell rings once for each of them, up to the
+// most rings of one refusal (the window's), and the rest goes in.
+struct RefusedPasteRow {
+    const char* name;
+    Field field;
+    const char* pasted;
+    std::size_t refused;
+    Texts texts;
+};
+
+inline const RefusedPasteRow RefusedPastes[] = {
+    {"TL thousands separators", Field::TlPrice, "1.234.567", 2, PriceOnly("1.234.567", "1,23")},
+    {"TL letters among the digits", Field::TlPrice, "a1b2c3", 3, PriceOnly("123", "0,00")},
+    {"YTL a currency after the amount", Field::YtlPaid, "2,50 TL", 3,
+     PaidOnly("2.500.000", "2,50")},
+    {"YTL a third decimal and more", Field::YtlPrice, "1,23456789", 6,
+     PriceOnly("1.230.000", "1,23")},
+};
 
 // Keys typed into one field alone, over its whole text selected as the Tab into it selects it.
 struct OneFieldRow {

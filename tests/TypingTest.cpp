@@ -1,6 +1,7 @@
 #include "ui/controls/AmountEdit.h"
 #include "ui/controls/ShadowButton.h"
 #include "ui/support/ErrorReporter.h"
+#include "ui/support/WarningBell.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/MainWindow.h"
 
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -102,6 +104,7 @@ QString BeyondTheYtlWords(const char* amount) {
 } // namespace
 
 Q_DECLARE_METATYPE(Activation)
+Q_DECLARE_METATYPE(Input)
 Q_DECLARE_METATYPE(CloseBy)
 
 // The main window keeps what the user types, through the program's own rewrites of the field,
@@ -141,11 +144,38 @@ private:
 
     // Keys pressed and released in turn where the focus is. "~" repeats the key before it as a
     // held key does, its release coming after the repeats; "k" is the keypad's decimal key,
-    // `keypad` the key that the layout puts there.
+    // `keypad` the key that the layout puts there; "H" is Home, "R" the right arrow key, "S"
+    // Shift+Right, "A" Ctrl+A and "B" Backspace; "C" is a click at the left edge of the focused
+    // field, before its first character.
     void type(const QString& keys, Qt::Key keypad = Qt::Key_Period) {
-        const auto release = [this, keypad](const QChar key) {
-            if (key == u'k')
+        const auto named = [](const QChar key) {
+            switch (key.unicode()) {
+            case u'H':
+                return Qt::Key_Home;
+            case u'R':
+            case u'S':
+                return Qt::Key_Right;
+            case u'B':
+                return Qt::Key_Backspace;
+            default:
+                return Qt::Key(0);
+            }
+        };
+        // Ctrl+A as a keyboard gives it, with its control character.
+        const auto selectAll = [this](QTest::KeyAction action) {
+            QTest::sendKeyEvent(action, focused(), Qt::Key_A, QString(QChar(1)),
+                                Qt::ControlModifier);
+        };
+        const auto modifiers = [](const QChar key) {
+            return key == u'S' ? Qt::ShiftModifier : Qt::NoModifier;
+        };
+        const auto release = [this, keypad, named, modifiers, selectAll](const QChar key) {
+            if (key == u'A')
+                selectAll(QTest::Release);
+            else if (key == u'k')
                 QTest::keyRelease(focused(), keypad, Qt::KeypadModifier);
+            else if (named(key))
+                QTest::keyRelease(focused(), named(key), modifiers(key));
             else if (!key.isNull())
                 QTest::keyRelease(focused(), key.toLatin1());
         };
@@ -159,12 +189,51 @@ private:
             }
             release(held);
             held = key;
-            if (key == u'k')
+            if (key == u'C') {
+                QWidget* field = focused();
+                QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
+                held = QChar();
+            } else if (key == u'A') {
+                selectAll(QTest::Press);
+            } else if (key == u'k') {
                 QTest::keyPress(focused(), keypad, Qt::KeypadModifier);
-            else
+            } else if (named(key)) {
+                QTest::keyPress(focused(), named(key), modifiers(key));
+            } else {
                 QTest::keyPress(focused(), key.toLatin1());
+            }
         }
         release(held);
+    }
+
+    // What a row gives the focused field: keys, Ctrl+V, or "Tümünü Seç" and "Yapıştır" from the
+    // field's own menu; then the keys after it.
+    void give(Input input, const QString& text, const QString& keysAfter) {
+        switch (input) {
+        case Input::Keys:
+            type(text);
+            break;
+        case Input::CtrlV:
+            paste(text);
+            break;
+        case Input::MenuPaste: {
+            QWidget* field = focused();
+            QApplication::clipboard()->setText(text);
+            for (const QString choice : {"Tümünü Seç", "Yapıştır"}) {
+                QVERIFY2(ShownWindows::rightClick(field, QPoint(5, 5), choice).chosen,
+                         qPrintable(choice));
+            }
+            break;
+        }
+        }
+        type(keysAfter);
+    }
+
+    // The bell rings `rings` times, the first at once and the others apart, and no more.
+    static void expectRings(const QSignalSpy& rung, int rings) {
+        QTRY_COMPARE(rung.count(), rings);
+        QTest::qWait(static_cast<int>(3 * WarningBell::Interval.count()));
+        QCOMPARE(rung.count(), rings);
     }
 
     // Ctrl+V over the focused field's text, which the Tab into it selected.
@@ -422,8 +491,117 @@ private slots:
             paste("1" + QString(digits - 1, u'0'));
             QCOMPARE(windows->reported, reported);
         }
-        QCOMPARE(refused.count(), 1);
+        expectRings(refused, static_cast<int>(WarningBell::MostRings));
         QCOMPARE(texts(), ShownWindows::listed(AfterALongPaste()));
+    }
+
+    // "-" right after an exponent's "E" is the exponent's sign, typed or pasted; a YTL field
+    // goes on with a pasted exponent rounded as it shows it.
+    void theExponentsSign_data() { inputRows(ExponentSigns); }
+    void theExponentsSign() { giveTheRow(); }
+
+    // A sign typed over a selected text stays for the digits after it, and a lone 0 gives way
+    // to the first digit typed on either side of it.
+    void signsAndLoneZeros_data() { inputRows(SignsAndZeros); }
+    void signsAndLoneZeros() { giveTheRow(); }
+
+    // Erasing a pasted exponent's "E" would join its digits to the number's, beyond those that
+    // the TL twin keeps: refused. With V held down, the paste has not converted yet, and the
+    // exponent keeps the zeros that its display form leaves out.
+    void theEOfAPastedExponentJoinsNoDigitsToTheNumber() {
+        QVERIFY(windows->tabTo(Field::YtlPrice));
+        AmountEdit* ytl = windows->field(Field::YtlPrice);
+        QSignalSpy refused(ytl, &AmountEdit::refused);
+        QApplication::clipboard()->setText("8E000000000000013");
+        QTest::keyPress(ytl, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ytl->text(), QString("8E000000000000013"));
+        QTest::keyPress(ytl, Qt::Key_Home);
+        QTest::keyPress(ytl, Qt::Key_Right);
+        QTest::keyPress(ytl, Qt::Key_Delete);
+        QCOMPARE(ytl->text(), QString("8E000000000000013"));
+        QCOMPARE(refused.count(), 1);
+        QTest::keyRelease(ytl, Qt::Key_Delete);
+        QTest::keyRelease(ytl, Qt::Key_Right);
+        QTest::keyRelease(ytl, Qt::Key_Home);
+        QTest::keyRelease(ytl, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyRelease(ytl, Qt::Key_Control);
+        QCOMPARE(texts(), ShownWindows::listed(PriceOnly("8E19", "80.000.000.000.000,00")));
+    }
+
+    // A decimal separator typed among grouped digits leaves the thousands separators after it
+    // among its decimals, which the reading takes whole: a YTL field refuses it where they would
+    // be more than two. Between a key's press and its release the field is not written back, so
+    // Delete held down leaves its text without decimals.
+    void aDecimalSeparatorAmongGroupedDigits() {
+        QVERIFY(windows->tabTo(Field::YtlPrice));
+        AmountEdit* ytl = windows->field(Field::YtlPrice);
+        QSignalSpy refused(ytl, &AmountEdit::refused);
+        type("1234567");
+        QCOMPARE(ytl->text(), QString("1.234.567,00"));
+        QTest::keyPress(ytl, Qt::Key_Delete);
+        QTest::keyPress(ytl, Qt::Key_Home);
+        QTest::keyPress(ytl, ',');
+        QCOMPARE(ytl->text(), QString("1.234.56700"));
+        QCOMPARE(refused.count(), 1);
+        QTest::keyRelease(ytl, ',');
+        QTest::keyRelease(ytl, Qt::Key_Home);
+        QTest::keyRelease(ytl, Qt::Key_Delete);
+        QCOMPARE(texts(), ShownWindows::listed(PriceOnly("123.456.700.000.000", "123.456.700,00")));
+    }
+
+    // A paste rings the bell once for every character refused, and the rest goes in.
+    void aRingForEveryRefusedCharacter_data() {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("rings");
+        QTest::addColumn<QStringList>("shown");
+        for (const RefusedPasteRow& row : RefusedPastes) {
+            const auto rings = std::min(row.refused, WarningBell::MostRings);
+            QTest::newRow(row.name) << row.field << QString(row.pasted) << int(rings)
+                                    << ShownWindows::listed(row.texts);
+        }
+    }
+
+    void aRingForEveryRefusedCharacter() {
+        QFETCH(Field, field);
+        QFETCH(QString, pasted);
+        QFETCH(int, rings);
+        QFETCH(QStringList, shown);
+        QVERIFY(windows->tabTo(field));
+        QSignalSpy refused(windows->field(field), &AmountEdit::refused);
+        paste(pasted);
+        expectRings(refused, rings);
+        QCOMPARE(texts(), shown);
+    }
+
+private:
+    template <std::size_t N> static void inputRows(const InputRow (&rows)[N]) {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keysAfter");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QStringList>("shown");
+        for (const InputRow& row : rows) {
+            QTest::newRow(row.name)
+                << row.field << row.input << QString(row.text) << QString(row.keysAfter)
+                << row.refused << ShownWindows::listed(row.texts);
+        }
+    }
+
+    void giveTheRow() {
+        QFETCH(Field, field);
+        QFETCH(Input, input);
+        QFETCH(QString, text);
+        QFETCH(QString, keysAfter);
+        QFETCH(int, beeps);
+        QFETCH(QStringList, shown);
+        QVERIFY(windows->tabTo(field));
+        QSignalSpy refused(windows->field(field), &AmountEdit::refused);
+        give(input, text, keysAfter);
+        QCOMPARE(texts(), shown);
+        QCOMPARE(refused.count(), beeps);
+        QVERIFY(windows->reported.isEmpty());
     }
 };
 

@@ -102,7 +102,11 @@ FocusReason FocusReasonOf(Qt::FocusReason reason) {
 AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* parent)
     : QLineEdit(parent)
     , m_model(&model)
-    , m_errors(errors) {
+    , m_errors(errors)
+    , m_bell([this] {
+        QApplication::beep();
+        emit refused();
+    }) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAcceptDrops(false);
     // Only digits, separators, "-" and "E" are ever typed: no input method is needed.
@@ -170,26 +174,24 @@ void AmountEdit::takeSelection() {
 }
 
 void AmountEdit::refuseUnless(bool accepted) {
-    if (accepted)
-        return;
-    QApplication::beep();
-    emit refused();
+    if (!accepted)
+        m_bell.ring(1);
 }
 
-// Characters typed or pasted in order; one beep for all that were refused. A paste is shown
+// Characters typed or pasted in order; a ring of the bell for each one refused. A paste is shown
 // once, when it ends, rather than laid out again for every character.
 template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&& edit) {
-    bool accepted = false;
+    Typed typed;
     try {
         const QScopedValueRollback batching(m_batching, text.size() > 1);
-        accepted = edit(text.toStdString());
+        typed = edit(text.toStdString());
     } catch (...) {
         // What was typed before the failing character stays, and shows under the error box.
         if (m_model)
             showState();
         throw;
     }
-    refuseUnless(accepted);
+    m_bell.ring(typed.refused);
 }
 
 // Typed as a paste, and shown once when it ends.
@@ -202,7 +204,7 @@ bool AmountEdit::replaceFromOutside(int start, int end, const QString& text) {
         const std::size_t to = Utf8Offset(current, std::clamp(std::max(start, end), 0, size));
         typeBatched(text, [&](const std::string& utf8) {
             accepted = m_model->replace(from, to, utf8);
-            return accepted;
+            return Typed{accepted ? 0u : 1u};
         });
     };
     // The screen reader waits for the answer, which the box's own event loop would hold back.

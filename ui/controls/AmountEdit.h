@@ -2,6 +2,7 @@
 
 #include "conversion/AmountFieldModel.h"
 #include "ui/support/ErrorReporter.h"
+#include "ui/support/WarningBell.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ public:
     QString wholeTextWhereCut() const;
 
 signals:
-    // A key, character or command was refused with the warning beep.
+    // A key, character or command was refused: once for every ring of the warning bell.
     void refused();
 
 protected:
@@ -81,6 +82,7 @@ private:
 
     AmountFieldModel* m_model;
     ErrorReporter& m_errors;
+    WarningBell m_bell;
     // A click that gives the field the focus selects the whole text instead of placing the caret,
     // unless it pastes the X selection.
     bool m_selectingOnClick = false;
