@@ -2,6 +2,28 @@
 
 namespace tutarix {
 
+namespace {
+
+std::size_t Slot(Row row) {
+    return static_cast<std::size_t>(row);
+}
+
+Row RowOf(Operation operation) {
+    switch (operation) {
+    case Operation::PriceFromTl:
+    case Operation::PriceFromYtl:
+        return Row::Price;
+    case Operation::PaidFromTl:
+    case Operation::PaidFromYtl:
+        return Row::Paid;
+    case Operation::Balance:
+        break;
+    }
+    return Row::Balance;
+}
+
+} // namespace
+
 Calculator::Calculator(const Separators& separators)
     : m_price(Editing::Editable, separators)
     , m_paid(Editing::Editable, separators)
@@ -30,6 +52,11 @@ void Calculator::bind(Row r) {
     fields.ytl.shareKeys(m_keys);
     for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
         fields.words(currency).onSet = [this, r, currency] {
+            // The TL words are the last a row's spelling sets.
+            if (currency == Currency::Tl) {
+                m_unspelled[Slot(r)] = false;
+                m_failures[Slot(r)] = nullptr;
+            }
             if (m_trace)
                 m_trace->wordsSet(r, currency);
         };
@@ -71,39 +98,24 @@ void Calculator::clickBalanceCaption() {
     run(Operation::Balance, [this] { m_converter.recomputeBalance(); });
 }
 
+// An operation that stops at a failing step leaves the words it had not set yet, its row's or
+// the balance's, with another amount; they are in step again once set.
 template <typename Step> void Calculator::run(Operation operation, Step step) {
     if (m_trace)
         m_trace->operationStarted(operation);
+    m_unspelled[Slot(RowOf(operation))] = true;
+    m_unspelled[Slot(Row::Balance)] = true;
     try {
         step();
     } catch (...) {
-        settle(operation, std::current_exception());
+        for (std::size_t i = 0; i < m_unspelled.size(); ++i) {
+            if (m_unspelled[i])
+                m_failures[i] = std::current_exception();
+        }
         throw;
     }
-    settle(operation, nullptr);
     if (m_trace)
         m_trace->operationFinished(operation);
-}
-
-// An operation stops at its failing step: its row's words, and the balance that would have come
-// last, may still be another amount's. Run to its end, it has set them all.
-void Calculator::settle(Operation operation, const std::exception_ptr& failure) {
-    const auto index = [](Row r) {
-        return static_cast<std::size_t>(r);
-    };
-    switch (operation) {
-    case Operation::PriceFromTl:
-    case Operation::PriceFromYtl:
-        m_failures[index(Row::Price)] = failure;
-        break;
-    case Operation::PaidFromTl:
-    case Operation::PaidFromYtl:
-        m_failures[index(Row::Paid)] = failure;
-        break;
-    case Operation::Balance:
-        break;
-    }
-    m_failures[index(Row::Balance)] = failure;
 }
 
 void Calculator::requireInStep() const {

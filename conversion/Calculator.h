@@ -53,7 +53,8 @@ public:
 
     // Throws the error of the failed operation that left a row's words, or the balance, behind
     // the amounts they belong to; nothing where every row is in step. A row is in step again
-    // once an operation of its own runs to its end (a row's operation ends with the balance).
+    // once its words are set, as an operation of its own does last (a price or paid row's
+    // operation works the balance out after its own words).
     void requireInStep() const;
 
     void setTrace(CalculatorTrace* trace) { m_trace = trace; }
@@ -61,7 +62,6 @@ public:
 private:
     void bind(Row row);
     template <typename Step> void run(Operation operation, Step step);
-    void settle(Operation operation, const std::exception_ptr& failure);
 
     // The window's keys held down, shared by its six fields.
     KeysDown m_keys;
@@ -70,7 +70,9 @@ private:
     AmountRow m_balance;
     Converter m_converter{m_price, m_paid, m_balance};
     CalculatorTrace* m_trace = nullptr;
-    // Per row (price, paid, balance), what its last operation failed with, if it failed.
+    // Per row (price, paid, balance): an operation began that sets its words, and has not yet;
+    // and where one failed before it did, its error.
+    std::array<bool, 3> m_unspelled{};
     std::array<std::exception_ptr, 3> m_failures;
 };
 

@@ -293,11 +293,12 @@ TEST_F(ConverterTest, AFailedStepLeavesItsRowsOutOfStepUntilTheyConvertAgain) {
     type(tlPrice, "9E23");
     EXPECT_EQ(reason(), "in step");
 
-    // A balance beyond the words fails in the paid row's operation and on its own.
+    // A balance beyond the words fails in the paid row's operation, after the paid row's own
+    // words, and on its own; any conversion that works it out then puts it in step.
     EXPECT_THROW(tlPaid.setValue(-9E23L), ConversionError);
     EXPECT_EQ(reason(), "'1,8E18' is beyond the range of the YTL words");
     EXPECT_THROW(form.calculator.clickBalanceCaption(), ConversionError);
-    type(tlPaid, "0");
+    type(tlPrice, "1");
     EXPECT_EQ(reason(), "in step");
 }
 
