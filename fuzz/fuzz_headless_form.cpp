@@ -20,7 +20,10 @@
 //   too, so that a digit typed there is kept or refused, never changed.
 // After every step each field still holds what its last change event saw, a row left alone
 // since its last conversion still holds its relations, and whenever no price or paid field has
-// changed since the balance was last worked out, the balance row shows price less paid.
+// changed since the balance was last worked out, the balance row shows price less paid. Where
+// no YTL edit waits for its conversion, the calculator says the rows are out of step (and the
+// window refuses to copy them) exactly where a label does not hold its field's words or the
+// balance is not price less paid.
 #include "FuzzInput.h"
 
 #include "core/ConversionError.h"
@@ -357,6 +360,7 @@ public:
             if (rowState(row).settled)
                 checkRow(row, rowState(row).fromYtl, "after a later step");
         }
+        checkInStep(readings);
         // The TL balance words are the last thing the balance sets; any change of a price or
         // paid text after them leaves the balance behind until it is worked out again.
         if (!m_balanced)
@@ -374,6 +378,46 @@ public:
     }
 
 private:
+    // Whether each label holds the words of its field's reading (or, never set, "." over a zero)
+    // and the balance fields show price less paid, against what the calculator says.
+    void checkInStep(const std::array<Amount, Fields.size()>& readings) {
+        if (rowState(Row::Price).ytlEditPending || rowState(Row::Paid).ytlEditPending)
+            return;
+        bool behind = false;
+        for (const FieldPlace& place : Fields) {
+            const Amount amount = readings[IndexOf(place.field)];
+            const std::string& shown = words(place.row, place.currency);
+            try {
+                const std::string spelled = place.currency == Currency::Ytl
+                                                ? YtlAmountToWords(amount)
+                                                : TlAmountToWords(amount);
+                behind = behind || (shown != spelled && !(shown == "." && amount == 0));
+            } catch (const ConversionError&) {
+                behind = true;
+            }
+        }
+        const auto [tlPrice, ytlPrice, tlPaid, ytlPaid, tlBalance, ytlBalance] = readings;
+        try {
+            behind = behind ||
+                     field(Row::Balance, Currency::Tl).text() !=
+                         FormatAmount(tlPrice - tlPaid, Decimals::AsNeeded, m_separators) ||
+                     field(Row::Balance, Currency::Ytl).text() !=
+                         FormatAmount(ytlPrice - ytlPaid, Decimals::Two, m_separators);
+        } catch (const ConversionError&) {
+            behind = true;
+        }
+        bool inStep = true;
+        try {
+            m_calculator.requireInStep();
+        } catch (const ConversionError&) {
+            inStep = false;
+        }
+        if (inStep == behind)
+            fuzz::Fail(inStep ? "the rows are said to be in step while a label or the balance is "
+                                "behind"
+                              : "the rows are said to be out of step while all are in step");
+    }
+
     // What a field held at its last change event.
     struct Watched {
         std::string text;
