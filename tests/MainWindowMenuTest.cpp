@@ -18,6 +18,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -255,7 +256,8 @@ private slots:
         QVERIFY(windows->reported.isEmpty());
     }
 
-    // Ctrl+P asks the print dialog, then prints; here the printer writes a PDF.
+    // Ctrl+P asks the print dialog, then prints the document named as the receipt; here the
+    // printer writes a PDF.
     void ctrlPPrintsTheReceipt() {
         QTest::keyClicks(tlPrice, "1234567");
         QTest::mouseClick(ytlPrice, Qt::LeftButton);
@@ -276,9 +278,12 @@ private slots:
         const QString text = PdfTools::text(pdf());
         QVERIFY2(text.contains("1,23 YTL (1.234.567 TL) Yalnız Bir YTL Yirmi Üç YKr."),
                  qPrintable(text));
+        const QString info = PdfTools::info(pdf());
+        QVERIFY2(info.contains(QRegularExpression("Title: +Bilgi Fişi\n")), qPrintable(info));
     }
 
-    // The menu's entries run the same commands; the preview draws the receipt on its printer.
+    // The menu's entries run the same commands; the preview draws the receipt on its printer,
+    // which names the document too.
     void theMenuPrintsPreviewsAndSavesToo() {
         QTest::keyClicks(tlPrice, "1500000");
         form->receiptDialogs().choosePdfPath = [this] {
@@ -296,6 +301,8 @@ private slots:
         };
         rightClick(form, QPoint(5, 300), "Baskı Önizleme…");
         QVERIFY(PdfTools::text(previewed).contains("Yalnız Bir YTL Elli YKr."));
+        const QString info = PdfTools::info(previewed);
+        QVERIFY2(info.contains(QRegularExpression("Title: +Bilgi Fişi\n")), qPrintable(info));
 
         const QString printed = folder.filePath("printed.pdf");
         form->receiptDialogs().choosePrinter = [&](QPrinter& printer) {
@@ -366,9 +373,7 @@ private slots:
     // typed without ".pdf" its suffix, and the preview shows the page and closes.
     void theSaveDialogAddsTheSuffix() {
         QTest::keyClicks(tlPrice, "1500000");
-        PrintingModule printing;
-        form->receiptDialogs().choosePdfPath =
-            ReceiptDialogs::standard(form, printing).choosePdfPath;
+        form->receiptDialogs().choosePdfPath = ReceiptDialogs::standard(form).choosePdfPath;
         answerDialog<QFileDialog>(
             [this](QFileDialog* dialog) {
                 dialog->selectFile(folder.filePath("fis"));
@@ -383,8 +388,7 @@ private slots:
 
     void thePreviewOpensAndCloses() {
         QTest::keyClicks(tlPrice, "1500000");
-        PrintingModule printing;
-        form->receiptDialogs().preview = ReceiptDialogs::standard(form, printing).preview;
+        form->receiptDialogs().preview = ReceiptDialogs::standard(form).preview;
         bool previewed = false;
         answerDialog<QPrintPreviewDialog>(
             [&](QPrintPreviewDialog* dialog) {
@@ -398,13 +402,11 @@ private slots:
         QVERIFY(tlPrice->isVisible());
     }
 
-    // The real print dialog, from the module loaded at the first print: cancelled, it prints
-    // nothing and says nothing, and the window goes on.
+    // The real print dialog: cancelled, it prints nothing and says nothing, and the window goes
+    // on.
     void thePrintDialogOpensAndCancels() {
         QTest::keyClicks(tlPrice, "1500000");
-        PrintingModule printing;
-        form->receiptDialogs().choosePrinter =
-            ReceiptDialogs::standard(form, printing).choosePrinter;
+        form->receiptDialogs().choosePrinter = ReceiptDialogs::standard(form).choosePrinter;
         QString title;
         answerDialog<QPrintDialog>(
             [&](QPrintDialog* dialog) {

@@ -1,8 +1,6 @@
 #include "ui/receipt/Receipt.h"
 
 #include "core/ConversionError.h"
-#include "ui/receipt/PrintingModule.h"
-#include "ui/receipt/ReceiptPrinting.h"
 
 #include "PdfTools.h"
 #include "QtTestMain.h"
@@ -13,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -274,25 +271,20 @@ private slots:
         QVERIFY2(top <= margin + 4, qPrintable(QString::number(top)));
     }
 
-    // The same drawing on a printer of the program's printing module, here one that prints to
-    // a PDF file: the document named, the page size given.
-    void printsThroughThePrintingModule() {
-        PrintingModule module;
-        const ReceiptPrinting& printing = module.loaded();
-        const Receipt receipt = ReceiptOf("1500006", "6000000");
-        printing.withPrinter(Receipt::documentName(), QPageSize(QPageSize::Letter),
-                             [&](QPrinter& printer) {
-                                 printer.setOutputFormat(QPrinter::PdfFormat);
-                                 printer.setOutputFileName(pdf());
-                                 printing.print(printer, std::bind_front(&Receipt::draw, &receipt));
-                             });
+    // The same drawing on a printer, here one that prints to a PDF file, on the page size that
+    // the printer was given.
+    void printsThroughAPrinter() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf());
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        ReceiptOf("1500006", "6000000").print(printer);
         const QString text = PdfTools::text(pdf());
         QVERIFY2(text.contains("Yalnız Bir YTL Elli YKr."), qPrintable(text));
         QVERIFY2(text.contains("Para Üstü 4,50 YTL (4.499.994 TL) Dört YTL Elli YKr."),
                  qPrintable(text));
         const QString info = PdfTools::info(pdf());
         QVERIFY2(info.contains("(letter)"), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression("Title: +Bilgi Fişi\n")), qPrintable(info));
     }
 
     // A PDF that cannot be written is reported with its path and the reason, and leaves no file

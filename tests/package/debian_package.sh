@@ -31,8 +31,8 @@ for name in Version Maintainer Section Homepage Description Installed-Size; do
     [ -n "$(field "$name")" ] || fail "the control data has no $name"
 done
 echo "Depends: $(field Depends)"
-# The libraries that dpkg-shlibdeps found in the program and its printing module (the receipt's
-# print support), and the faces the window and the receipt are set in. Each must be a dependency of its
+# The libraries that dpkg-shlibdeps found in the program (the receipt's print support among
+# them), and the faces the window and the receipt are set in. Each must be a dependency of its
 # own, not a word in some other package's name.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libstdc++6 libc6 \
@@ -48,9 +48,6 @@ expect_file() {
     grep -q "^$1 \./$2\$" "$work/files" || fail "no $2 with mode $1 in the package"
 }
 expect_file -rwxr-xr-x usr/bin/tutarix
-# The receipt's printing, in the program's own library folder.
-grep -Eq '^-rw-r--r-- \./usr/lib/([^/]+/)?tutarix/printing\.so$' "$work/files" ||
-    fail "no usr/lib/tutarix/printing.so with mode -rw-r--r-- in the package"
 expect_file -rw-r--r-- usr/share/applications/com.example.Tutarix.desktop
 expect_file -rw-r--r-- usr/share/metainfo/com.example.Tutarix.metainfo.xml
 for size in 32 48 64 128 256; do

@@ -19,9 +19,6 @@ fail() {
 }
 
 [ -x "$usr/bin/tutarix" ] || fail "no program at usr/bin/tutarix"
-# The module of the receipt's printing, in the program's own library folder.
-modules=$(find "$usr/lib" -path '*/tutarix/printing.so')
-[ -n "$modules" ] || fail "no usr/lib/tutarix/printing.so"
 
 desktop=$usr/share/applications/$app_id.desktop
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml

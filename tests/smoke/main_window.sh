@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program in a real X server with a window manager, as a user would, and checks
 # that its window appears with its title and that closing it ends the process with exit code 0:
-# once by Alt+F4 and once by the "Kapat" button. Then that the window starts without Qt's print
-# support, and that Ctrl+P loads it from the program's own module and opens the print dialog.
+# once by Alt+F4 and once by the "Kapat" button. Then that Ctrl+P opens the print dialog and Esc
+# closes it.
 set -euo pipefail
 
 program=$1
@@ -56,13 +56,8 @@ dialog_open() {
     xdotool search --name "^Makbuzu Yazd" >/dev/null
 }
 
-print_support_on_demand() {
+print_dialog_opens_and_closes() {
     start || return 1
-    if grep -q libQt6PrintSupport "/proc/$pid/maps"; then
-        echo "the window started with the print support loaded"
-        kill "$pid"
-        return 1
-    fi
     xdotool key ctrl+p
     local dialog
     if ! dialog=$(timeout 20 xdotool search --sync --name "^Makbuzu Yazd" | head -n 1); then
@@ -84,10 +79,10 @@ print_support_on_demand() {
         echo "Esc left the print dialog open"
         return 1
     fi
-    echo "the print support loaded at the first Ctrl+P, and Esc closed its dialog"
+    echo "Ctrl+P opened the print dialog, and Esc closed it"
 }
 
 sleep 0.5
 run_and_close alt-f4
 run_and_close kapat
-print_support_on_demand
+print_dialog_opens_and_closes

@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -167,6 +168,12 @@ void Receipt::draw(QPagedPaintDevice& device) const {
     layOut(painter, width / scale, true);
     if (!painter.end())
         throw Failure(QStringLiteral("Makbuz sayfaya çizilemedi"));
+}
+
+void Receipt::print(QPrinter& printer) const {
+    draw(printer);
+    if (printer.printerState() == QPrinter::Error)
+        throw Failure(QStringLiteral("Makbuz yazdırılamadı"));
 }
 
 void Receipt::writePdf(const QString& path, const QPageSize& pageSize) const {

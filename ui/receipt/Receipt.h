@@ -10,6 +10,7 @@
 class QLocale;
 class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 
 namespace tutarix {
 
@@ -35,6 +36,10 @@ public:
     // Draws the receipt on the current page of a printer or a PDF writer. Throws
     // std::runtime_error when the device takes no painting.
     void draw(QPagedPaintDevice& device) const;
+
+    // Prints on a printer that the print dialog or the preview set up; throws
+    // std::runtime_error when the printer fails.
+    void print(QPrinter& printer) const;
 
     // Writes the receipt as a one-page PDF: the whole file or, on any failure, none, and the
     // file that stood there before stays. Throws std::runtime_error telling why.

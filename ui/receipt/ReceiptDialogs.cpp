@@ -1,10 +1,11 @@
 #include "ui/receipt/ReceiptDialogs.h"
 
-#include "ui/receipt/PrintingModule.h"
-
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 
 namespace tutarix {
@@ -44,13 +45,20 @@ QString ReceiptDialogs::withPdfSuffix(const QString& path) {
     return path + PdfSuffix;
 }
 
-ReceiptDialogs ReceiptDialogs::standard(QWidget* parent, PrintingModule& printing) {
+ReceiptDialogs ReceiptDialogs::standard(QWidget* parent) {
     ReceiptDialogs dialogs;
-    dialogs.choosePrinter = [parent, &printing](QPrinter& printer) {
-        return printing.loaded().askPrinter(printer, parent);
+    dialogs.choosePrinter = [parent](QPrinter& printer) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Makbuzu Yazdır"));
+        return dialog.exec() == QDialog::Accepted;
     };
-    dialogs.preview = [parent, &printing](QPrinter& printer, const Paint& paint) {
-        printing.loaded().showPreview(printer, paint, parent);
+    dialogs.preview = [parent](QPrinter& printer, const Paint& paint) {
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Baskı Önizleme"));
+        // Nothing to throw: the window's paint reports its own errors.
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&paint](QPrinter* shown) noexcept { paint(*shown); });
+        dialog.exec();
     };
     dialogs.choosePdfPath = [parent] {
         return AskPdfPath(parent);

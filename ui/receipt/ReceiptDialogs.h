@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/receipt/ReceiptPrinting.h"
-
 #include <QDateTime>
 #include <QString>
 
@@ -12,12 +10,10 @@ class QWidget;
 
 namespace tutarix {
 
-class PrintingModule;
-
 // What the receipt commands ask the user and the clock, each replaceable (by tests).
 struct ReceiptDialogs {
-    // Draws the receipt on a printer's current page, as the printing module's preview asks.
-    using Paint = ReceiptPrinting::Paint;
+    // Draws the receipt on a printer's current page, as the preview asks.
+    using Paint = std::function<void(QPrinter&)>;
 
     // Sets the printer up; false when the user cancels.
     std::function<bool(QPrinter&)> choosePrinter;
@@ -29,9 +25,9 @@ struct ReceiptDialogs {
     // When the receipt is issued.
     std::function<QDateTime()> now;
 
-    // The print dialog and the print preview of `printing`, the save dialog offering
-    // "makbuz.pdf" in the documents folder, and the system clock, the dialogs over `parent`.
-    static ReceiptDialogs standard(QWidget* parent, PrintingModule& printing);
+    // The print dialog, the print preview, the save dialog offering "makbuz.pdf" in the
+    // documents folder, and the system clock, the dialogs over `parent`.
+    static ReceiptDialogs standard(QWidget* parent);
 
     // The path with ".pdf" after it unless it ends so already (in any case), as the save
     // dialog gives it: a name typed without it would be hidden by the dialog's own filter.

@@ -13,7 +13,6 @@
 #include "ui/controls/ShadowButton.h"
 #include "ui/controls/WordsLabel.h"
 #include "ui/receipt/Receipt.h"
-#include "ui/receipt/ReceiptPrinting.h"
 #include "ui/support/CompiledPictures.h"
 #include "ui/support/ErrorReporter.h"
 #include "ui/support/NamedChild.h"
@@ -29,11 +28,11 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QMenu>
+#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 
 #include <array>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -96,7 +95,7 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     : QWidget(parent)
     , m_errors(errors)
     , m_calculator(separators)
-    , m_receiptDialogs(ReceiptDialogs::standard(this, m_printing))
+    , m_receiptDialogs(ReceiptDialogs::standard(this))
     , m_ytlHeading(NamedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), framed()))
     , m_tlHeading(NamedChild<RaisedLabel>("VrLabel4", QStringLiteral("TL"), this))
     , m_balanceCaption(NamedChild<RaisedLabel>("VrLabel3", QStringLiteral("Kalan Bakiye"), this))
@@ -331,27 +330,23 @@ void MainWindow::copyAmounts() {
 void MainWindow::printReceipt() {
     m_errors.guard([this] {
         const Receipt made = receipt();
-        const ReceiptPrinting& printing = m_printing.loaded();
-        printing.withPrinter(Receipt::documentName(), std::nullopt, [&](QPrinter& printer) {
-            if (m_receiptDialogs.choosePrinter(printer))
-                printing.print(printer, std::bind_front(&Receipt::draw, &made));
-        });
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(Receipt::documentName());
+        if (m_receiptDialogs.choosePrinter(printer))
+            made.print(printer);
     });
 }
 
 void MainWindow::previewReceipt() {
     m_errors.guard([this] {
         const Receipt made = receipt();
-        const ReceiptPrinting& printing = m_printing.loaded();
-        printing.withPrinter(
-            Receipt::documentName(), Receipt::pageSizeFor(QLocale::system()),
-            [&](QPrinter& printer) {
-                // The preview draws again whenever its view changes, and once more to print.
-                m_receiptDialogs.preview(printer, [this, &printing, &made](QPrinter& shown) {
-                    m_errors.guard(
-                        [&] { printing.print(shown, std::bind_front(&Receipt::draw, &made)); });
-                });
-            });
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(Receipt::documentName());
+        printer.setPageSize(Receipt::pageSizeFor(QLocale::system()));
+        // The preview draws again whenever its view changes, and once more to print.
+        m_receiptDialogs.preview(printer, [this, &made](QPrinter& shown) {
+            m_errors.guard([&made, &shown] { made.print(shown); });
+        });
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "conversion/Calculator.h"
-#include "ui/receipt/PrintingModule.h"
 #include "ui/receipt/ReceiptDialogs.h"
 
 #include <QWidget>
@@ -84,8 +83,6 @@ private:
     ErrorReporter& m_errors;
     Calculator m_calculator;
     AboutWindow* m_about = nullptr;
-    // Loaded when a receipt is first printed or previewed.
-    PrintingModule m_printing;
     ReceiptDialogs m_receiptDialogs;
 
     // The components, created in this order: later ones lie above earlier ones.
