@@ -4,7 +4,6 @@
 
 #include "ui/controls/AmountEdit.h"
 #include "ui/controls/AppFonts.h"
-#include "ui/controls/CachedPanelStyle.h"
 #include "ui/controls/Colors.h"
 #include "ui/controls/FramedBox.h"
 #include "ui/controls/PictureList.h"
@@ -188,12 +187,7 @@ void MainWindow::layOut() {
     m_paidFrame->setGeometry(186, 263, 535, 105);
     m_priceFrame->setGeometry(186, 144, 535, 105);
 
-    // Every keystroke repaints up to four fields; their frames are copied rather than drawn again.
-    CachedPanelStyle* const panels = CachedPanelStyle::forApplicationStyle(this);
-    const auto showField = [panels](AmountEdit* edit, QRect box, Currency currency,
-                                    RaisedLabel* row) {
-        if (panels)
-            edit->setStyle(panels);
+    const auto showField = [](AmountEdit* edit, QRect box, Currency currency, RaisedLabel* row) {
         const bool tl = currency == Currency::Tl;
         // A screen reader names the field by its row and currency, and reads its text.
         edit->setAccessibleName(row->text() +
