@@ -10,6 +10,7 @@
 #include "ui/controls/PictureView.h"
 #include "ui/controls/RaisedLabel.h"
 #include "ui/controls/ShadowButton.h"
+#include "ui/controls/SunkenFrameStyle.h"
 #include "ui/controls/WordsLabel.h"
 #include "ui/receipt/Receipt.h"
 #include "ui/receipt/ReceiptPrinting.h"
@@ -187,7 +188,11 @@ void MainWindow::layOut() {
     m_paidFrame->setGeometry(186, 263, 535, 105);
     m_priceFrame->setGeometry(186, 144, 535, 105);
 
-    const auto showField = [](AmountEdit* edit, QRect box, Currency currency, RaisedLabel* row) {
+    // The fields have the sunken edge of an edit field.
+    auto* const sunken = new SunkenFrameStyle(this);
+    const auto showField = [sunken](AmountEdit* edit, QRect box, Currency currency,
+                                    RaisedLabel* row) {
+        edit->setStyle(sunken);
         const bool tl = currency == Currency::Tl;
         // A screen reader names the field by its row and currency, and reads its text.
         edit->setAccessibleName(row->text() +
