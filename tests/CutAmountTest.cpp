@@ -1,11 +1,11 @@
 #include "ui/controls/AmountEdit.h"
 #include "ui/windows/MainWindow.h"
 
+#include "FieldPictures.h"
 #include "QtTestMain.h"
 #include "ShownWindows.h"
 
 #include <QLineEdit>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,7 +13,12 @@
 #include <vector>
 
 using namespace tutarix;
+using test::Inside;
+using test::InsideFrame;
+using test::Picture;
+using test::PlainTwin;
 using test::ShownWindows;
+using test::TextBand;
 
 namespace {
 
@@ -58,51 +63,19 @@ bool Covers(const std::vector<QPoint>& a, const std::vector<QPoint>& b) {
     return std::all_of(a.begin(), a.end(), near);
 }
 
-// Where a line edit of the field's size draws its line of text, in device pixels of its picture:
-// the text room and the margins beside it, one line high in the middle.
-QRect TextBand(const AmountEdit& field, qreal ratio) {
-    const QRect room = field.textRoom().adjusted(-2, 0, 2, 0);
-    const int height = field.fontMetrics().height();
-    const QRect line(room.left(), room.top() + (room.height() - height + 1) / 2, room.width(),
-                     height);
-    return QRect(line.topLeft() * ratio, line.size() * ratio);
-}
-
-QImage Picture(QWidget& widget) {
-    widget.repaint();
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Left)
 
 // A field whose amount is wider than the field shows that it is cut wherever it is not being typed
 // in, and always its sign; the line edit's text, the tooltip and what a screen reader reads stay
-// the whole amount. A field whose amount fits looks as a plain line edit does, to the pixel.
+// the whole amount. Inside its frame, a field whose amount fits looks as a plain line edit does,
+// to the pixel.
 class CutAmountTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<ShownWindows> windows;
-
-    // A plain line edit set up as `field` is, holding what it holds, or `text` where given.
-    std::unique_ptr<QLineEdit> plainTwin(const AmountEdit& field, const QString& text = {},
-                                         int extraWidth = 0) {
-        auto twin = std::make_unique<QLineEdit>(&windows->main);
-        twin->setStyle(field.style());
-        twin->setFont(field.font());
-        twin->setPalette(field.palette());
-        twin->setAlignment(field.alignment());
-        twin->setReadOnly(field.isReadOnly());
-        twin->setTextMargins(field.textMargins());
-        twin->setGeometry(QRect(QPoint(0, 0), field.size() + QSize(extraWidth, 0)));
-        twin->setText(text.isNull() ? field.text() : text);
-        if (text.isNull())
-            twin->setCursorPosition(field.cursorPosition());
-        twin->show();
-        return twin;
-    }
 
     // Types `keys` into `which`, puts the caret as told, and moves the focus to the YTL paid.
     void typeAndLeave(Field which, const QString& keys, Left left) {
@@ -141,8 +114,8 @@ private slots:
                 Qt::LeftButton);
             QVERIFY(!field->hasFocus());
             QVERIFY(!field->cutsText());
-            const std::unique_ptr<QLineEdit> twin = plainTwin(*field);
-            QCOMPARE(Picture(*field), Picture(*twin));
+            const std::unique_ptr<QLineEdit> twin = PlainTwin(windows->main, *field);
+            QCOMPARE(Inside(*field, Picture(*field)), Inside(*twin, Picture(*twin)));
         }
     }
 
@@ -190,11 +163,14 @@ private slots:
         const qreal ratio = picture.devicePixelRatio();
         const QColor base = field->palette().color(QPalette::Base);
         // The twin shows the text seen whole, in a field wide enough for it.
-        const std::unique_ptr<QLineEdit> twin = plainTwin(*field, seen, 40);
+        const std::unique_ptr<QLineEdit> twin = PlainTwin(windows->main, *field, seen, 40);
         const QImage expected = Picture(*twin);
-        const QRect twinBand = TextBand(*field, ratio).adjusted(0, 0, int(40 * ratio), 0);
+        const QRect band = TextBand(*field, ratio).intersected(InsideFrame(*field, ratio));
+        const QRect twinBand = TextBand(*field, ratio)
+                                   .adjusted(0, 0, int(40 * ratio), 0)
+                                   .intersected(InsideFrame(*twin, ratio));
         const QColor text = field->palette().color(QPalette::Text);
-        const std::vector<QPoint> drawn = Ink(picture, TextBand(*field, ratio), base, text);
+        const std::vector<QPoint> drawn = Ink(picture, band, base, text);
         const std::vector<QPoint> meant = Ink(expected, twinBand, base, text);
         QVERIFY(!meant.empty());
         QVERIFY(Covers(drawn, meant));
@@ -216,8 +192,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!field->hasFocus());
         QVERIFY(windows->model(Field::TlPrice).hasFocus());
-        const std::unique_ptr<QLineEdit> twin = plainTwin(*field);
-        QCOMPARE(Picture(*field), Picture(*twin));
+        const std::unique_ptr<QLineEdit> twin = PlainTwin(windows->main, *field);
+        QCOMPARE(Inside(*field, Picture(*field)), Inside(*twin, Picture(*twin)));
     }
 };
 

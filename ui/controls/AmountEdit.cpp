@@ -407,13 +407,25 @@ bool AmountEdit::pastesSelection() const {
 
 // The line edit draws the text as it always does; only a field that is not being typed in marks
 // what it cuts, so that a cut amount never looks like another one. With the focus the user
-// scrolls the text as in any line edit.
+// scrolls the text as in any line edit. A cut text runs on to the edge of the line edit's
+// contents, which the inner line of a two-pixel frame takes: the frame goes over it again.
 void AmountEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     m_errors.guard([this] {
-        if (m_model && !m_model->hasFocus() && cutsText())
+        if (!cutsText())
+            return;
+        if (m_model && !m_model->hasFocus())
             markCutEnds();
+        if (hasFrame())
+            drawFrameOverText();
     });
+}
+
+void AmountEdit::drawFrameOverText() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
 }
 
 void AmountEdit::markCutEnds() {

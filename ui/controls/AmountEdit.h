@@ -71,6 +71,8 @@ private:
     // Where the field, not being typed in, shows less than its whole text: over what the line edit
     // drew at each end that it cut, an ellipsis, and before it the sign where the start is cut.
     void markCutEnds();
+    // The style's frame of the line edit, drawn over whatever the text left at its edge.
+    void drawFrameOverText();
     // Tells the model where the line edit put the caret and the selection.
     void takeSelection();
     template <typename Edit> void typeBatched(const QString& text, Edit&& edit);

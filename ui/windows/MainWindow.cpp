@@ -4,13 +4,13 @@
 
 #include "ui/controls/AmountEdit.h"
 #include "ui/controls/AppFonts.h"
-#include "ui/controls/CachedPanelStyle.h"
 #include "ui/controls/Colors.h"
 #include "ui/controls/FramedBox.h"
 #include "ui/controls/PictureList.h"
 #include "ui/controls/PictureView.h"
 #include "ui/controls/RaisedLabel.h"
 #include "ui/controls/ShadowButton.h"
+#include "ui/controls/SunkenFrameStyle.h"
 #include "ui/controls/WordsLabel.h"
 #include "ui/receipt/Receipt.h"
 #include "ui/support/CompiledPictures.h"
@@ -187,12 +187,11 @@ void MainWindow::layOut() {
     m_paidFrame->setGeometry(186, 263, 535, 105);
     m_priceFrame->setGeometry(186, 144, 535, 105);
 
-    // Every keystroke repaints up to four fields; their frames are copied rather than drawn again.
-    CachedPanelStyle* const panels = CachedPanelStyle::forApplicationStyle(this);
-    const auto showField = [panels](AmountEdit* edit, QRect box, Currency currency,
+    // The fields have the sunken edge of an edit field.
+    auto* const sunken = new SunkenFrameStyle(this);
+    const auto showField = [sunken](AmountEdit* edit, QRect box, Currency currency,
                                     RaisedLabel* row) {
-        if (panels)
-            edit->setStyle(panels);
+        edit->setStyle(sunken);
         const bool tl = currency == Currency::Tl;
         // A screen reader names the field by its row and currency, and reads its text.
         edit->setAccessibleName(row->text() +
