@@ -4,7 +4,7 @@
 # target is missed.
 #
 #   BENCH_REPETITIONS  repetitions of each micro-benchmark, interleaved at random (default 9)
-#   BENCH_RUNS         starts of each whole program, interleaved (default 20)
+#   BENCH_RUNS         starts of each whole program, interleaved at random (default 20)
 #   BENCH_WORDS_RUNS   runs of the words command and of the core loop, interleaved (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -133,7 +133,8 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
         printf "same texts in a loop; CPU time, the least of %d interleaved runs, a time an amount.\n", words_runs
         if ("WordsCommandWallNs" in v)
             printf "Its least wall-clock time: %.0f ns an amount (%.0f k/s).\n", v["WordsCommandWallNs"], 1e6 / v["WordsCommandWallNs"]
-        printf "Start-up: process start to the mapping of its window in Xvfb, median of %d interleaved\n", runs
-        printf "starts; peak memory: VmHWM one second after the mapping, median of the same starts.\n"
+        printf "Start-up: process start to the mapping of its window in Xvfb, median of %d starts of\n", runs
+        printf "each in an order shuffled each round, apart by pauses at random; peak memory: VmHWM\n"
+        printf "one second after the mapping, median of the same starts.\n"
         exit missed
     }' "$out/figures"
