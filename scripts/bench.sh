@@ -6,18 +6,22 @@
 #   BENCH_REPETITIONS  repetitions of each micro-benchmark, interleaved at random (default 9)
 #   BENCH_RUNS         starts of each whole program, interleaved at random (default 20)
 #   BENCH_WORDS_RUNS   runs of the words command and of the core loop, interleaved (default 5)
+#   BENCH_KEY_ROUNDS   starts of each window typed into on the screen, interleaved (default 5)
+#   BENCH_KEYS         keystrokes timed on the screen in each of those starts (default 40)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 repetitions=${BENCH_REPETITIONS:-9}
 runs=${BENCH_RUNS:-20}
 words_runs=${BENCH_WORDS_RUNS:-5}
+key_rounds=${BENCH_KEY_ROUNDS:-5}
+keys=${BENCH_KEYS:-40}
 
 bash scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target \
     tutarix speller_bench amount_text_bench keystroke_bench paste_bench bare_window startup_probe \
-    words_command_bench
+    frame_probe words_command_bench
 
 bin=$PWD/build/bench
 source scripts/virtual-display.sh
@@ -52,16 +56,28 @@ echo "Converting a million amounts on the command line $words_runs times ..." >&
 # the locale of the program's users.
 echo "Starting both programs $runs times each in Xvfb ..." >&2
 start_virtual_display
-DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=tr_TR.UTF-8 \
-    "$bin/bench/startup_probe" "$runs" "$bin/app/tutarix" "$bin/bench/bare_window" |
+x_env=(DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANG=tr_TR.UTF-8)
+env "${x_env[@]}" "$bin/bench/startup_probe" "$runs" "$bin/app/tutarix" "$bin/bench/bare_window" |
     awk '{ name = ($2 ~ /tutarix$/) ? "Tutarix" : "BareWindow"
            print name "StartupMs", $3; print name "PeakMiB", $4 }' >>"$out/figures"
+
+# Keys pressed in the same X server as a keyboard's are, timed until their frame is on the
+# screen: in the main window's TL price until it, the YTL price and the words of both have been
+# drawn (their boxes as ui/windows/MainWindow.cpp places them), in the bare window's line edit
+# until its echo has been drawn (bench/BareWindow.cpp). The medians of the keystrokes are taken.
+echo "Typing $keys keys into both programs $key_rounds times each in Xvfb ..." >&2
+env "${x_env[@]}" "$bin/bench/frame_probe" "$key_rounds" "$keys" \
+    "$bin/app/tutarix" "208,160,145,24;480,160,113,24;211,192,206,41;480,192,209,41" \
+    "$bin/bench/bare_window" "208,160,145,24" |
+    awk '{ name = ($2 ~ /tutarix$/) ? "Tutarix" : "BareWindow"; print name "FrameMs", $3 }' \
+        >>"$out/figures"
 
 # Each row: Tutarix's figure, the yardstick's, their ratio and the target, "min" being at least
 # that many times faster and "max" at most that many times the yardstick's cost. A "limit" row
 # has no yardstick: its figure is held to an absolute target, in its unit; a "least" row too,
 # as a floor.
-awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
+awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" \
+    -v key_rounds="$key_rounds" -v keys="$keys" '
     { v[$1] = $2 }
     function row(what, ours, theirs, unit, scale, target, kind,    a, b, r, ok, shown, wanted) {
         if (!(ours in v) || !(theirs in v)) {
@@ -108,6 +124,7 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
     }
     END {
         printf "\n%-32s %13s %13s %13s  %-14s\n", "Tutarix against", "Tutarix", "yardstick", "ratio", "target"
+        row("Key to screen: MW / QLineEdit", "TutarixFrameMs", "BareWindowFrameMs", "ms", 1, 3, "max")
         row("TL speller / ICU spell-out", "BM_TlAmountToWords", "BM_IcuSpelloutTl", "ns", 1, 10, "min")
         row("YTL speller / ICU spell-out", "BM_YtlAmountToWords", "BM_IcuSpelloutYtl", "ns", 1, 10, "min")
         row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 1, "max")
@@ -124,7 +141,11 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" '
         row("Words command / bare core loop", "WordsCommandNs", "CoreLoopNs", "ns", 1, 1.2, "max")
         row("Start-up / bare window", "TutarixStartupMs", "BareWindowStartupMs", "ms", 1, 1.10, "max")
         row("Peak memory / bare window", "TutarixPeakMiB", "BareWindowPeakMiB", "MiB", 1, 1.05, "max")
-        printf "\nTimes: CPU time, the least of %d interleaved repetitions; a keystroke on the offscreen\n", repetitions
+        printf "\nKey to screen: a key pressed through the X server (XTest) into the window in Xvfb, until\n"
+        printf "the server has drawn its frame (DAMAGE): in the main window the TL price, the YTL price\n"
+        printf "and the words of both, in a bare window its QLineEdit; the median of %d keystrokes in\n", key_rounds * keys
+        printf "each, %d starts of the two interleaved at random, each key after a pause at random.\n", key_rounds
+        printf "Times: CPU time, the least of %d interleaved repetitions; a keystroke on the offscreen\n", repetitions
         printf "platform, windows shown with updates disabled (nothing painted), posted events delivered;\n"
         printf "painted: the same with updates on, the repaint of what it changed among the posted events.\n"
         printf "A paste: Ctrl+V of \"1\" and zeros over the selected YTL price, its state built untimed.\n"
