@@ -5,7 +5,7 @@
 #
 #   BENCH_REPETITIONS  repetitions of each micro-benchmark, interleaved at random (default 9)
 #   BENCH_RUNS         starts of each whole program, interleaved at random (default 20)
-#   BENCH_WORDS_RUNS   runs of the words command and of the core loop, interleaved (default 5)
+#   BENCH_WORDS_RUNS   runs of the words command and of the ICU pipeline, interleaved (default 5)
 #   BENCH_KEY_ROUNDS   starts of each window typed into on the screen, interleaved (default 5)
 #   BENCH_KEYS         keystrokes timed on the screen in each of those starts (default 40)
 set -euo pipefail
@@ -21,7 +21,7 @@ bash scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target \
     tutarix speller_bench amount_text_bench keystroke_bench paste_bench bare_window startup_probe \
-    frame_probe words_command_bench
+    frame_probe words_command_bench icu_words_pipeline
 
 bin=$PWD/build/bench
 source scripts/virtual-display.sh
@@ -47,9 +47,10 @@ micro keystroke_bench
 micro paste_bench
 
 # A million amounts piped through `tutarix --words`, start to exit, against the same amounts
-# through the bare core functions in a loop.
-echo "Converting a million amounts on the command line $words_runs times ..." >&2
-"$bin/bench/words_command_bench" "$bin/app/tutarix" "$words_runs" >>"$out/figures"
+# piped through the same work done by the C library and ICU.
+echo "Converting a million amounts on the command line $words_runs times each ..." >&2
+"$bin/bench/words_command_bench" "$bin/app/tutarix" "$bin/bench/icu_words_pipeline" \
+    "$words_runs" >>"$out/figures"
 
 # One X server for all the starts, with no window manager: each program maps its window on the
 # root window, where the probe sees it at once. The medians of the starts are taken. Both run in
@@ -138,7 +139,7 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" \
         limit("Paste 40,000 digits: Calculator", "BM_CalculatorPaste/40000", "ms", 1e6, 100)
         limit("Paste 100,000 digits: Calculator", "BM_CalculatorPaste/100000", "ms", 1e6, 100)
         least("Words command: amounts/s", "WordsCommandPerSecond", "k/s", 1000, 1200)
-        row("Words command / bare core loop", "WordsCommandNs", "CoreLoopNs", "ns", 1, 1.2, "max")
+        row("Words command / ICU pipeline", "WordsCommandNs", "IcuPipelineNs", "ns", 1, 1.5, "min")
         row("Start-up / bare window", "TutarixStartupMs", "BareWindowStartupMs", "ms", 1, 1.10, "max")
         row("Peak memory / bare window", "TutarixPeakMiB", "BareWindowPeakMiB", "MiB", 1, 1.05, "max")
         printf "\nKey to screen: a key pressed through the X server (XTest) into the window in Xvfb, until\n"
@@ -150,8 +151,9 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" \
         printf "painted: the same with updates on, the repaint of what it changed among the posted events.\n"
         printf "A paste: Ctrl+V of \"1\" and zeros over the selected YTL price, its state built untimed.\n"
         printf "Words command: a million TL amounts piped through tutarix --words in a Turkish locale,\n"
-        printf "process start to exit, against ReadAmount, FormatAmount x2 and both spellers over the\n"
-        printf "same texts in a loop; CPU time, the least of %d interleaved runs, a time an amount.\n", words_runs
+        printf "process start to exit, against the same through strtold, snprintf and ICU'"'"'s Turkish\n"
+        printf "spell-out (bench/IcuWordsPipeline.cpp); CPU time, the least of %d interleaved runs,\n", words_runs
+        printf "a time an amount.\n"
         if ("WordsCommandWallNs" in v)
             printf "Its least wall-clock time: %.0f ns an amount (%.0f k/s).\n", v["WordsCommandWallNs"], 1e6 / v["WordsCommandWallNs"]
         printf "Start-up: process start to the mapping of its window in Xvfb, median of %d starts of\n", runs
