@@ -1,20 +1,16 @@
 // Converts one million generated amounts through the command line, end to end, and the same
-// amounts through the bare core functions in a loop, the two interleaved.
+// amounts through a pipeline of the C library and ICU that does the same work, the runs of the
+// two interleaved.
 //
-//   words_command_bench TUTARIX REPETITIONS
+//   words_command_bench TUTARIX ICU_PIPELINE RUNS
 //
-// The amounts are written to a file that is piped to `TUTARIX --words` in a Turkish locale; its
-// output is read back through a pipe and its lines counted. The command is timed from its start
-// to its end, reading, converting, writing and its own start-up; the core loop reads each amount,
-// writes its TL and YTL display forms and spells both, in this process. Both are timed in CPU
-// time, as the micro-benchmarks are: the rest of the machine only ever adds wall-clock time.
-// Prints, of the least time of each: "WordsCommandNs", "CoreLoopNs" (each a time an amount) and
-// "WordsCommandPerSecond", and the command's least wall-clock time as "WordsCommandWallNs", one
-// "name value" a line.
-
-#include "core/AmountText.h"
-#include "spelling/TlWords.h"
-#include "spelling/YtlWords.h"
+// The amounts are written to a file that is piped to `TUTARIX --words` and to ICU_PIPELINE
+// (bench/IcuWordsPipeline.cpp) in a Turkish locale; each one's output is read back through a
+// pipe and its lines counted. Each is timed from its start to its end, its own start-up, reading,
+// converting and writing, in CPU time, as the micro-benchmarks are: the rest of the machine only
+// ever adds wall-clock time. Prints, of the least time of each, "WordsCommandNs" and
+// "IcuPipelineNs" (each a time an amount) and "WordsCommandPerSecond", and the command's least
+// wall-clock time as "WordsCommandWallNs", one "name value" a line.
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +27,6 @@
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -39,41 +34,46 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using tutarix::Amount;
 
 constexpr std::size_t Amounts = 1'000'000;
-const tutarix::Separators Turkish{",", "."};
 
 [[noreturn]] void Fail(const std::string& message) {
     std::fprintf(stderr, "words_command_bench: %s\n", message.c_str());
     std::exit(1);
 }
 
-// A shop's TL amounts as a TL column would hold them: whole prices, and YTL amounts with kurus
+// A whole number of TL in the Turkish display form: "1.234.567".
+std::string Grouped(std::int64_t n) {
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += '.';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// A shop's TL amounts as a TL column would hold them: whole prices, and YTL amounts with kuruş
 // in TL, in the Turkish display form.
-std::vector<std::string> GenerateAmounts() {
+std::string GenerateAmounts() {
     std::mt19937_64 random(2005);
     std::uniform_int_distribution<std::int64_t> kurus(1, 99'999'999);
     std::uniform_int_distribution<std::int64_t> lira(1, 999'999'999'999);
-    std::vector<std::string> out;
-    out.reserve(Amounts);
+    std::string text;
     for (std::size_t i = 0; i < Amounts; ++i) {
-        const Amount tl = i % 2 == 0 ? static_cast<Amount>(lira(random))
-                                     : static_cast<Amount>(kurus(random)) * 10'000;
-        out.push_back(tutarix::FormatAmount(tl, tutarix::Decimals::AsNeeded, Turkish));
+        const std::int64_t tl = i % 2 == 0 ? lira(random) : kurus(random) * 10'000;
+        (text += Grouped(tl)) += '\n';
     }
-    return out;
+    return text;
 }
 
-std::string WriteFile(const std::vector<std::string>& amounts) {
+std::string WriteFile(const std::string& text) {
     const char* tmp = std::getenv("TMPDIR");
     std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tutarix-amounts-XXXXXX";
     const int fd = mkstemp(path.data());
     if (fd < 0)
         Fail("cannot make a file in " + path);
-    std::string text;
-    for (const std::string& a : amounts)
-        (text += a) += '\n';
     if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
         Fail("cannot write " + path);
     close(fd);
@@ -89,14 +89,8 @@ double Seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-// Runs the command with the file on its standard input; gives its times in seconds.
-Times RunCommand(const std::string& program, const std::string& input) {
+// Runs the program with the file on its standard input; gives its times in seconds.
+Times Run(std::vector<std::string> args, const std::string& input) {
     int out[2];
     if (pipe(out) != 0)
         Fail("no pipe");
@@ -106,8 +100,10 @@ Times RunCommand(const std::string& program, const std::string& input) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
-    char words[] = "--words";
-    char* argv[] = {const_cast<char*>(program.c_str()), words, nullptr};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     // The locale of the program's users; nothing else of the caller's locale.
     std::vector<std::string> env{"LANG=tr_TR.UTF-8"};
     for (char** e = environ; *e; ++e) {
@@ -121,11 +117,11 @@ Times RunCommand(const std::string& program, const std::string& input) {
 
     pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (error != 0)
-        Fail("cannot start " + program + ": " + std::strerror(error));
+        Fail("cannot start " + args[0] + ": " + std::strerror(error));
     std::vector<char> buffer(1 << 16);
     std::size_t lines = 0;
     for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) != 0;) {
@@ -141,68 +137,49 @@ Times RunCommand(const std::string& program, const std::string& input) {
     times.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     close(out[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        Fail(program + " failed");
+        Fail(args[0] + " failed");
     if (lines != Amounts)
-        Fail(program + " wrote " + std::to_string(lines) + " lines");
+        Fail(args[0] + " wrote " + std::to_string(lines) + " lines");
     return times;
-}
-
-// The bare core functions over the same texts; gives the CPU time in seconds.
-double RunCoreLoop(const std::vector<std::string>& amounts) {
-    std::size_t bytes = 0;
-    const double start = ProcessCpuSeconds();
-    for (const std::string& text : amounts) {
-        const Amount tl = tutarix::ReadAmount(text, Turkish);
-        const Amount ytl = tl / tutarix::TlPerYtl;
-        bytes += tutarix::FormatAmount(tl, tutarix::Decimals::AsNeeded, Turkish).size();
-        bytes += tutarix::FormatAmount(ytl, tutarix::Decimals::Two, Turkish).size();
-        bytes += tutarix::TlAmountToWords(tl).size();
-        bytes += tutarix::YtlAmountToWords(ytl).size();
-    }
-    const double cpu = ProcessCpuSeconds() - start;
-    if (bytes == 0)
-        Fail("the core loop wrote nothing");
-    return cpu;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3)
-        Fail("usage: words_command_bench TUTARIX REPETITIONS");
-    const std::string program = argv[1];
-    const int repetitions = std::atoi(argv[2]);
-    if (repetitions < 1)
-        Fail("REPETITIONS must be at least 1");
+    if (argc != 4)
+        Fail("usage: words_command_bench TUTARIX ICU_PIPELINE RUNS");
+    const std::vector<std::string> command{argv[1], "--words"};
+    const std::vector<std::string> pipeline{argv[2]};
+    const int runs = std::atoi(argv[3]);
+    if (runs < 1)
+        Fail("RUNS must be at least 1");
 
-    const std::vector<std::string> amounts = GenerateAmounts();
-    const std::string input = WriteFile(amounts);
+    const std::string input = WriteFile(GenerateAmounts());
     // One unmeasured run of each warms the page cache and the caches.
-    RunCommand(program, input);
-    RunCoreLoop(amounts);
-    double command = 1e300;
-    double wall = 1e300;
-    double core = 1e300;
-    const auto runOnce = [&] {
-        const Times t = RunCommand(program, input);
-        command = std::min(command, t.cpu);
-        wall = std::min(wall, t.wall);
-    };
-    for (int i = 0; i < repetitions; ++i) {
-        // The order turns each round, so that drifts of the machine touch both alike.
-        if (i % 2 == 0) {
-            runOnce();
-            core = std::min(core, RunCoreLoop(amounts));
-        } else {
-            core = std::min(core, RunCoreLoop(amounts));
-            runOnce();
+    Run(command, input);
+    Run(pipeline, input);
+    Times least{1e300, 1e300};
+    double icu = 1e300;
+    // Each round takes the two in an order drawn anew, so that drifts of the machine touch
+    // both alike.
+    std::mt19937 random(std::random_device{}());
+    for (int i = 0; i < runs; ++i) {
+        const bool commandFirst = std::bernoulli_distribution(0.5)(random);
+        for (const bool isCommand : {commandFirst, !commandFirst}) {
+            if (isCommand) {
+                const Times t = Run(command, input);
+                least.cpu = std::min(least.cpu, t.cpu);
+                least.wall = std::min(least.wall, t.wall);
+            } else {
+                icu = std::min(icu, Run(pipeline, input).cpu);
+            }
         }
     }
     unlink(input.c_str());
     const double n = static_cast<double>(Amounts);
-    std::printf("WordsCommandNs %.1f\n", command / n * 1e9);
-    std::printf("CoreLoopNs %.1f\n", core / n * 1e9);
-    std::printf("WordsCommandPerSecond %.0f\n", n / command);
-    std::printf("WordsCommandWallNs %.1f\n", wall / n * 1e9);
+    std::printf("WordsCommandNs %.1f\n", least.cpu / n * 1e9);
+    std::printf("IcuPipelineNs %.1f\n", icu / n * 1e9);
+    std::printf("WordsCommandPerSecond %.0f\n", n / least.cpu);
+    std::printf("WordsCommandWallNs %.1f\n", least.wall / n * 1e9);
     return 0;
 }

@@ -12,6 +12,9 @@ packages=(
     # program would.
     xclip
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libxcb1-dev
+    # The benchmark that times a key press to its frame on the screen sends the key through
+    # XTest and sees the drawing through DAMAGE.
+    libxcb-xtest0-dev libxcb-damage0-dev
     clang libclang-rt-14-dev
     # The layout of the sources is checked with this one, version 14 on Debian 12.
     clang-format
