@@ -5,9 +5,9 @@
 #include "ui/support/CompiledPictures.h"
 #include "ui/support/ErrorReporter.h"
 #include "ui/support/LocaleSeparators.h"
+#include "ui/support/Maker.h"
 #include "ui/support/QtTranslation.h"
 #include "ui/windows/MainWindow.h"
-#include "ui/windows/Maker.h"
 
 #include <QApplication>
 #include <QSettings>

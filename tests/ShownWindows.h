@@ -2,9 +2,9 @@
 
 #include "ui/controls/AmountEdit.h"
 #include "ui/support/ErrorReporter.h"
+#include "ui/support/Maker.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/MainWindow.h"
-#include "ui/windows/Maker.h"
 
 #include <QApplication>
 #include <QByteArrayView>

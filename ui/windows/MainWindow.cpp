@@ -16,10 +16,10 @@
 #include "ui/receipt/ReceiptPrinting.h"
 #include "ui/support/CompiledPictures.h"
 #include "ui/support/ErrorReporter.h"
+#include "ui/support/Maker.h"
 #include "ui/support/NamedChild.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/DialogFrame.h"
-#include "ui/windows/Maker.h"
 #include "ui/windows/ShownAmounts.h"
 
 #include <QAction>
