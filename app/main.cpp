@@ -39,8 +39,11 @@ int main(int argc, char** argv) {
     // The user's separators, read once: amounts keep this form for the life of the program.
     const Separators separators = LocaleSeparators(QLocale::system());
 
+    // The amounts and their conversions, made before the window that shows them and gone after
+    // it, as is the error reporter.
+    Calculator calculator(separators);
     ErrorReporter errors(maker::ApplicationTitle());
-    MainWindow mainWindow(separators, errors);
+    MainWindow mainWindow(calculator, errors);
 
     mainWindow.show();
     return QApplication::exec();

@@ -95,14 +95,13 @@ class WindowComponentsTest : public QObject {
 private:
     std::unique_ptr<ShownWindows> windows;
     MainWindow* mainWindow = nullptr;
-    AboutWindow* about = nullptr;
 
 private slots:
-    // Neither window is shown: what is looked at here is there from the start.
+    // The main window is not shown: what is looked at here is there from the start, and in the
+    // About window from its making at the first "Hakkında".
     void init() {
         windows = std::make_unique<ShownWindows>();
         mainWindow = &windows->main;
-        about = &windows->about;
     }
 
     void cleanup() {
@@ -117,13 +116,14 @@ private slots:
     QWidget* window(const QString& name) const {
         if (name == mainWindow->objectName())
             return mainWindow;
-        if (name == about->objectName())
-            return about;
+        if (AboutWindow& about = windows->about(); name == about.objectName())
+            return &about;
         return nullptr;
     }
 
     Qt::FindChildOptions where(const QWidget* shown) const {
-        return shown == about ? Qt::FindChildrenRecursively : Qt::FindDirectChildrenOnly;
+        return shown == windows->madeAbout() ? Qt::FindChildrenRecursively
+                                             : Qt::FindDirectChildrenOnly;
     }
 
     // Both windows have their section, under their own names and classes.
@@ -185,7 +185,7 @@ private slots:
         qsizetype seen = 0;
         for (const QObject* child : shown->findChildren<QObject*>(QString(), where(shown))) {
             const bool ours = QByteArray(child->metaObject()->className()).startsWith("tutarix::");
-            if (child->objectName().isEmpty() || child == about ||
+            if (child->objectName().isEmpty() || child == windows->madeAbout() ||
                 !(ours || classes.contains(ClassName(child))))
                 continue;
             QVERIFY2(names.contains(child->objectName()),
@@ -227,7 +227,7 @@ private slots:
 
     void pressingTheBalanceCaptionWorksOutTheBalance() {
         OperationLog log;
-        Calculator& calculator = mainWindow->calculator();
+        Calculator& calculator = windows->calculator;
         calculator.setTrace(&log);
         const WordLabelModel& tlWords = calculator.words(Row::Balance, Currency::Tl);
         const WordLabelModel& ytlWords = calculator.words(Row::Balance, Currency::Ytl);

@@ -101,7 +101,7 @@ FocusReason FocusReasonOf(Qt::FocusReason reason) {
 
 AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* parent)
     : QLineEdit(parent)
-    , m_model(&model)
+    , m_model(model)
     , m_errors(errors)
     , m_bell([this] {
         QApplication::beep();
@@ -112,7 +112,7 @@ AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* 
     // Only digits, separators, "-" and "E" are ever typed: no input method is needed.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setReadOnly(model.isReadOnly());
-    m_model->setView(this);
+    m_model.setView(this);
     showState();
     // Wherever the caret or the selection moves, by keys, the mouse, a program or a screen
     // reader, the model follows.
@@ -120,36 +120,28 @@ AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* 
     connect(this, &QLineEdit::selectionChanged, this, &AmountEdit::takeSelection);
 }
 
+// The model outlives its view, and keeps no pointer to one that is gone.
 AmountEdit::~AmountEdit() {
-    detachModel();
-}
-
-void AmountEdit::detachModel() {
-    if (m_model)
-        m_model->setView(nullptr);
-    m_model = nullptr;
+    m_model.setView(nullptr);
 }
 
 template <typename Work> void AmountEdit::handle(Work&& work, ErrorReporter::Opening opening) {
-    if (!m_model)
-        return;
     m_errors.guard(work, opening);
     // The line edit may have moved its own caret on the way; the model's state is what shows.
-    if (m_model)
-        showState();
+    showState();
 }
 
 void AmountEdit::showState() {
     if (m_batching)
         return;
     const QScopedValueRollback showing(m_showing, true);
-    const std::string& modelText = m_model->text();
+    const std::string& modelText = m_model.text();
     const QString shown = QString::fromStdString(modelText);
     if (text() != shown)
         setText(shown);
-    const int start = QtPosition(modelText, m_model->selectionStart());
-    const int end = QtPosition(modelText, m_model->selectionEnd());
-    const int caret = QtPosition(modelText, m_model->caret());
+    const int start = QtPosition(modelText, m_model.selectionStart());
+    const int end = QtPosition(modelText, m_model.selectionEnd());
+    const int caret = QtPosition(modelText, m_model.caret());
     if (start != end) {
         if (selectionStart() != start || selectionEnd() != end || cursorPosition() != caret)
             setSelection(caret == start ? end : start, caret == start ? start - end : end - start);
@@ -161,14 +153,14 @@ void AmountEdit::showState() {
 void AmountEdit::takeSelection() {
     m_errors.guard([this] {
         const QString current = text();
-        if (!m_model || m_showing || current != QString::fromStdString(m_model->text()))
+        if (m_showing || current != QString::fromStdString(m_model.text()))
             return;
         const std::size_t caret = Utf8Offset(current, cursorPosition());
         if (hasSelectedText()) {
-            m_model->select(Utf8Offset(current, selectionStart()),
-                            Utf8Offset(current, selectionEnd()), caret);
+            m_model.select(Utf8Offset(current, selectionStart()),
+                           Utf8Offset(current, selectionEnd()), caret);
         } else {
-            m_model->setCaret(caret);
+            m_model.setCaret(caret);
         }
     });
 }
@@ -187,8 +179,7 @@ template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&
         typed = edit(text.toStdString());
     } catch (...) {
         // What was typed before the failing character stays, and shows under the error box.
-        if (m_model)
-            showState();
+        showState();
         throw;
     }
     m_bell.ring(typed.refused);
@@ -198,12 +189,12 @@ template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&
 bool AmountEdit::replaceFromOutside(int start, int end, const QString& text) {
     bool accepted = false;
     const auto replace = [&] {
-        const QString current = QString::fromStdString(m_model->text());
+        const QString current = QString::fromStdString(m_model.text());
         const int size = static_cast<int>(current.size());
         const std::size_t from = Utf8Offset(current, std::clamp(std::min(start, end), 0, size));
         const std::size_t to = Utf8Offset(current, std::clamp(std::max(start, end), 0, size));
         typeBatched(text, [&](const std::string& utf8) {
-            accepted = m_model->replace(from, to, utf8);
+            accepted = m_model.replace(from, to, utf8);
             return Typed{accepted ? 0u : 1u};
         });
     };
@@ -240,14 +231,14 @@ QString AmountEdit::wholeTextWhereCut() const {
 
 void AmountEdit::copySelection() {
     m_errors.guard([this] {
-        if (m_model && m_model->hasSelection())
-            QApplication::clipboard()->setText(QString::fromStdString(m_model->copy()));
+        if (m_model.hasSelection())
+            QApplication::clipboard()->setText(QString::fromStdString(m_model.copy()));
     });
 }
 
 void AmountEdit::cutSelection() {
     handle([this] {
-        refuseUnless(m_model->cut([](const std::string& cut) {
+        refuseUnless(m_model.cut([](const std::string& cut) {
             QApplication::clipboard()->setText(QString::fromStdString(cut));
         }));
     });
@@ -256,7 +247,7 @@ void AmountEdit::cutSelection() {
 void AmountEdit::pasteFrom(QClipboard::Mode mode) {
     handle([this, mode] {
         typeBatched(QApplication::clipboard()->text(mode),
-                    [this](const std::string& text) { return m_model->paste(text); });
+                    [this](const std::string& text) { return m_model.paste(text); });
     });
 }
 
@@ -279,8 +270,8 @@ bool AmountEdit::event(QEvent* event) {
         } else if (event->type() == QEvent::KeyPress) {
             m_offeredKey = 0;
             // Seen here, before the line edit moves the focus on at a Tab: the Tab is down too.
-            if (m_model && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-                m_model->pressKey();
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                m_model.pressKey();
         } else if (event->type() == QEvent::ToolTip) {
             const QString whole = wholeTextWhereCut();
             if (toolTip() != whole)
@@ -296,7 +287,7 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
         const bool keypad = event->modifiers() & Qt::KeypadModifier;
         const bool command = !IsTypingKey(*event);
         if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
-            handle([this] { refuseUnless(m_model->typeDecimalSeparator()); });
+            handle([this] { refuseUnless(m_model.typeDecimalSeparator()); });
         } else if (command && event == QKeySequence::Copy) {
             copySelection();
         } else if (command && event == QKeySequence::Cut) {
@@ -304,16 +295,16 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
         } else if (command && event == QKeySequence::Paste) {
             pasteFrom();
         } else if (IsEnter(event->key())) {
-            handle([this] { refuseUnless(m_model->pressEnter()); });
+            handle([this] { refuseUnless(m_model.pressEnter()); });
         } else if (event->key() == Qt::Key_Backspace &&
                    !(event->modifiers() & ~Qt::ShiftModifier)) {
-            handle([this] { refuseUnless(m_model->erase(EraseDirection::Backward)); });
+            handle([this] { refuseUnless(m_model.erase(EraseDirection::Backward)); });
         } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-            handle([this] { refuseUnless(m_model->erase(EraseDirection::Forward)); });
+            handle([this] { refuseUnless(m_model.erase(EraseDirection::Forward)); });
         } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()) {
             handle([this, &typed] {
                 typeBatched(typed,
-                            [this](const std::string& text) { return m_model->typeText(text); });
+                            [this](const std::string& text) { return m_model.typeText(text); });
             });
         } else {
             // Moving the caret and selecting are the line edit's; any edit of its own (undo,
@@ -333,10 +324,10 @@ void AmountEdit::keyReleaseEvent(QKeyEvent* event) {
             return;
         }
         if (std::exchange(m_offeredKey, 0) != 0) {
-            handle([this] { m_model->takeShortcut(); });
+            handle([this] { m_model.takeShortcut(); });
             return;
         }
-        handle([this, event] { m_model->releaseKey(ReleasedKeyOf(event->key())); });
+        handle([this, event] { m_model.releaseKey(ReleasedKeyOf(event->key())); });
     });
 }
 
@@ -344,7 +335,7 @@ void AmountEdit::focusInEvent(QFocusEvent* event) {
     m_errors.guard([this, event] {
         m_offeredKey = 0;
         QLineEdit::focusInEvent(event);
-        handle([this, event] { m_model->focusIn(FocusReasonOf(event->reason())); });
+        handle([this, event] { m_model.focusIn(FocusReasonOf(event->reason())); });
         m_selectingOnClick = event->reason() == Qt::MouseFocusReason;
     });
 }
@@ -354,7 +345,7 @@ void AmountEdit::focusOutEvent(QFocusEvent* event) {
         m_offeredKey = 0;
         m_selectingOnClick = false;
         QLineEdit::focusOutEvent(event);
-        handle([this, event] { m_model->focusOut(FocusReasonOf(event->reason())); });
+        handle([this, event] { m_model.focusOut(FocusReasonOf(event->reason())); });
     });
 }
 
@@ -411,7 +402,7 @@ bool AmountEdit::pastesSelection() const {
 void AmountEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     m_errors.guard([this] {
-        if (m_model && !m_model->hasFocus() && cutsText())
+        if (!m_model.hasFocus() && cutsText())
             markCutEnds();
     });
 }
@@ -478,8 +469,7 @@ void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
         menu.addAction(tr("Kopyala"), this, &AmountEdit::copySelection)->setEnabled(selection);
         menu.addAction(tr("Yapıştır"), this, [this] { pasteFrom(); })->setEnabled(editable);
         menu.addSeparator();
-        menu.addAction(tr("Tümünü Seç"), this,
-                       [this] { handle([this] { m_model->selectAll(); }); });
+        menu.addAction(tr("Tümünü Seç"), this, [this] { handle([this] { m_model.selectAll(); }); });
         menu.exec(event->globalPos());
     });
 }

@@ -22,11 +22,8 @@ public:
     AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* parent = nullptr);
     ~AmountEdit() override;
 
-    AmountFieldModel& model() const { return *m_model; }
-
-    // Lets go of the model before it goes: a window whose models die before its widgets calls
-    // this first, since closing the window still moves the focus out of the field.
-    void detachModel();
+    // The model outlives its view.
+    AmountFieldModel& model() const { return m_model; }
 
     void copySelection();
     void cutSelection();
@@ -80,7 +77,7 @@ private:
     template <typename Work>
     void handle(Work&& work, ErrorReporter::Opening opening = ErrorReporter::Opening::AtOnce);
 
-    AmountFieldModel* m_model;
+    AmountFieldModel& m_model;
     ErrorReporter& m_errors;
     WarningBell m_bell;
     // A click that gives the field the focus selects the whole text instead of placing the caret,

@@ -92,10 +92,10 @@ static_assert(CoversEveryField(FieldLooks) && CoversEveryField(WordsLooks));
 
 } // namespace
 
-MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWidget* parent)
+MainWindow::MainWindow(Calculator& calculator, ErrorReporter& errors, QWidget* parent)
     : QWidget(parent)
+    , m_calculator(calculator)
     , m_errors(errors)
-    , m_calculator(separators)
     , m_receiptDialogs(ReceiptDialogs::standard(this, m_printing))
     , m_ytlHeading(NamedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), framed()))
     , m_tlHeading(NamedChild<RaisedLabel>("VrLabel4", QStringLiteral("TL"), this))
@@ -125,15 +125,6 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     m_calculator.field(Row::Price, Currency::Tl).selectAll();
     field(Field::TlPrice)->setFocus();
     m_bannerTimer->start(1000);
-}
-
-// The calculator goes before the child widgets; closing the window as it is destroyed still
-// moves the focus out of a field, whose tidying must not reach a calculator that is gone.
-MainWindow::~MainWindow() {
-    for (const FieldPlace& place : Fields) {
-        field(place.field)->detachModel();
-        words(place.field)->detachModel();
-    }
 }
 
 // Set before the first child is made: a child made after the window's font lays its text out in
