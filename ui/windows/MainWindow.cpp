@@ -97,7 +97,7 @@ MainWindow::MainWindow(Calculator& calculator, ErrorReporter& errors, QWidget* p
     , m_calculator(calculator)
     , m_errors(errors)
     , m_receiptDialogs(ReceiptDialogs::standard(this, m_printing))
-    , m_ytlHeading(NamedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), framed()))
+    , m_ytlHeading(NamedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), this))
     , m_tlHeading(NamedChild<RaisedLabel>("VrLabel4", QStringLiteral("TL"), this))
     , m_balanceCaption(NamedChild<RaisedLabel>("VrLabel3", QStringLiteral("Kalan Bakiye"), this))
     , m_paidCaption(NamedChild<RaisedLabel>("VrLabel2", QStringLiteral("Ödenen Miktar"), this))
@@ -119,19 +119,13 @@ MainWindow::MainWindow(Calculator& calculator, ErrorReporter& errors, QWidget* p
     , m_savePdfAction(
           command(QStringLiteral("PDF Olarak Kaydet…"), QKeySequence(Qt::CTRL | Qt::Key_S))) {
     setObjectName(QStringLiteral("Form1"));
+    SetUpDialogFrame(*this, maker::ApplicationTitle(), {755, 559});
     layOut();
     bindEvents();
     // The price in TL is where typing starts, its text selected.
     m_calculator.field(Row::Price, Currency::Tl).selectAll();
     field(Field::TlPrice)->setFocus();
     m_bannerTimer->start(1000);
-}
-
-// Set before the first child is made: a child made after the window's font lays its text out in
-// that font alone, where one made before lays it out in the default font first.
-QWidget* MainWindow::framed() {
-    SetUpDialogFrame(*this, maker::ApplicationTitle(), {755, 559});
-    return this;
 }
 
 std::array<AmountEdit*, Fields.size()> MainWindow::makeFields() {

@@ -50,8 +50,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The window's frame, title, font and colours; gives the window.
-    QWidget* framed();
     std::array<AmountEdit*, Fields.size()> makeFields();
     std::array<WordsLabel*, Fields.size()> makeWords();
     WordsLabel* words(Field which) const { return m_words[IndexOf(which)]; }
