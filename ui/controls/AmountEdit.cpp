@@ -251,35 +251,31 @@ void AmountEdit::pasteFrom(QClipboard::Mode mode) {
     });
 }
 
-// Qt offers every key press to the shortcuts first; the press that a shortcut took never arrives.
-// A typing key is kept from them as QLineEdit keeps it (a character only where the field is
-// editable), without searching the standard keys. The tooltip is set as the mouse comes to rest
-// on the field, and shown as any other.
+// Qt offers every key press to the shortcuts first, as a shortcut override that the line edit
+// answers: it keeps a typing key from them where the field is editable, and Ctrl+P or Ctrl+S never.
+// The press that a shortcut took never arrives. The tooltip is set as the mouse comes to rest on
+// the field, and shown as any other.
 bool AmountEdit::event(QEvent* event) {
-    bool handled = false;
-    m_errors.guard([this, event, &handled] {
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            m_offeredKey = key->key();
-            if (IsTypingKey(*key)) {
-                if (key->key() >= Qt::Key_Escape || !isReadOnly())
-                    key->accept();
-                handled = QWidget::event(event);
-                return;
-            }
-        } else if (event->type() == QEvent::KeyPress) {
+    m_errors.guard([this, event] {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            m_offeredKey = static_cast<QKeyEvent*>(event)->key();
+            break;
+        case QEvent::KeyPress:
             m_offeredKey = 0;
             // Seen here, before the line edit moves the focus on at a Tab: the Tab is down too.
             if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
                 m_model.pressKey();
-        } else if (event->type() == QEvent::ToolTip) {
-            const QString whole = wholeTextWhereCut();
-            if (toolTip() != whole)
+            break;
+        case QEvent::ToolTip:
+            if (const QString whole = wholeTextWhereCut(); toolTip() != whole)
                 setToolTip(whole);
+            break;
+        default:
+            break;
         }
-        handled = QLineEdit::event(event);
     });
-    return handled;
+    return QLineEdit::event(event);
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
