@@ -174,6 +174,22 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("-0,77"));
     }
 
+    // An edit of the line edit's own, which the model never sees, is refused: the field beeps and
+    // shows the model's text again. Moving the caret is the line edit's, and the model follows.
+    void theLineEditsOwnEditsAreRefused() {
+        makeWindow(Decimals::AsNeeded);
+        QTest::keyClicks(field, "1234");
+        QSignalSpy refused(field, &AmountEdit::refused);
+        QTest::keySequence(field, QKeySequence::DeleteStartOfWord);
+        QCOMPARE(field->text(), QString("1.234"));
+        QCOMPARE(field->cursorPosition(), static_cast<int>(model->caret()));
+        QCOMPARE(refused.count(), 1);
+        QTest::keyClick(field, Qt::Key_Home);
+        QCOMPARE(field->cursorPosition(), 0);
+        QCOMPARE(model->caret(), std::size_t{0});
+        QCOMPARE(refused.count(), 1);
+    }
+
     // Which keys the field keeps from the window's shortcuts: those a line edit keeps, editable
     // or read-only alike.
     void keysKeptFromShortcutsAsALineEditKeepsThem_data() {

@@ -125,12 +125,6 @@ AmountEdit::~AmountEdit() {
     m_model.setView(nullptr);
 }
 
-template <typename Work> void AmountEdit::handle(Work&& work, ErrorReporter::Opening opening) {
-    m_errors.guard(work, opening);
-    // The line edit may have moved its own caret on the way; the model's state is what shows.
-    showState();
-}
-
 void AmountEdit::showState() {
     if (m_batching)
         return;
@@ -171,17 +165,22 @@ void AmountEdit::refuseUnless(bool accepted) {
 }
 
 // Characters typed or pasted in order; a ring of the bell for each one refused. A paste is shown
-// once, when it ends, rather than laid out again for every character.
+// once, when it ends, rather than laid out again for every character: the model's changes on the
+// way are not shown, and its state is shown here at the end.
 template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&& edit) {
+    const bool batching = text.size() > 1;
     Typed typed;
     try {
-        const QScopedValueRollback batching(m_batching, text.size() > 1);
+        const QScopedValueRollback batch(m_batching, batching);
         typed = edit(text.toStdString());
     } catch (...) {
         // What was typed before the failing character stays, and shows under the error box.
-        showState();
+        if (batching)
+            showState();
         throw;
     }
+    if (batching)
+        showState();
     m_bell.ring(typed.refused);
 }
 
@@ -199,7 +198,7 @@ bool AmountEdit::replaceFromOutside(int start, int end, const QString& text) {
         });
     };
     // The screen reader waits for the answer, which the box's own event loop would hold back.
-    handle(replace, ErrorReporter::Opening::Queued);
+    m_errors.guard(replace, ErrorReporter::Opening::Queued);
     return accepted;
 }
 
@@ -230,25 +229,19 @@ QString AmountEdit::wholeTextWhereCut() const {
 }
 
 void AmountEdit::copySelection() {
-    m_errors.guard([this] {
-        if (m_model.hasSelection())
-            QApplication::clipboard()->setText(QString::fromStdString(m_model.copy()));
-    });
+    if (m_model.hasSelection())
+        QApplication::clipboard()->setText(QString::fromStdString(m_model.copy()));
 }
 
 void AmountEdit::cutSelection() {
-    handle([this] {
-        refuseUnless(m_model.cut([](const std::string& cut) {
-            QApplication::clipboard()->setText(QString::fromStdString(cut));
-        }));
-    });
+    refuseUnless(m_model.cut([](const std::string& cut) {
+        QApplication::clipboard()->setText(QString::fromStdString(cut));
+    }));
 }
 
 void AmountEdit::pasteFrom(QClipboard::Mode mode) {
-    handle([this, mode] {
-        typeBatched(QApplication::clipboard()->text(mode),
-                    [this](const std::string& text) { return m_model.paste(text); });
-    });
+    typeBatched(QApplication::clipboard()->text(mode),
+                [this](const std::string& text) { return m_model.paste(text); });
 }
 
 // Qt offers every key press to the shortcuts first, as a shortcut override that the line edit
@@ -278,36 +271,39 @@ bool AmountEdit::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+// Every key goes to the model, which shows what it changed; moving the caret and selecting are
+// the line edit's.
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
     m_errors.guard([this, event] {
         const bool keypad = event->modifiers() & Qt::KeypadModifier;
         const bool command = !IsTypingKey(*event);
         if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
-            handle([this] { refuseUnless(m_model.typeDecimalSeparator()); });
+            refuseUnless(m_model.typeDecimalSeparator());
         } else if (command && event == QKeySequence::Copy) {
             copySelection();
         } else if (command && event == QKeySequence::Cut) {
             cutSelection();
         } else if (command && event == QKeySequence::Paste) {
-            pasteFrom();
+            pasteFrom(QClipboard::Clipboard);
         } else if (IsEnter(event->key())) {
-            handle([this] { refuseUnless(m_model.pressEnter()); });
+            refuseUnless(m_model.pressEnter());
         } else if (event->key() == Qt::Key_Backspace &&
                    !(event->modifiers() & ~Qt::ShiftModifier)) {
-            handle([this] { refuseUnless(m_model.erase(EraseDirection::Backward)); });
+            refuseUnless(m_model.erase(EraseDirection::Backward));
         } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-            handle([this] { refuseUnless(m_model.erase(EraseDirection::Forward)); });
+            refuseUnless(m_model.erase(EraseDirection::Forward));
         } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()) {
-            handle([this, &typed] {
-                typeBatched(typed,
-                            [this](const std::string& text) { return m_model.typeText(text); });
-            });
+            typeBatched(typed, [this](const std::string& text) { return m_model.typeText(text); });
         } else {
-            // Moving the caret and selecting are the line edit's; any edit of its own (undo,
-            // deleting words) is refused, and the model's text shows again.
+            // The caret and the selection that the line edit moves, the model follows. An edit of
+            // the line edit's own (undo, deleting words) the model never sees: it is refused, and
+            // the field shows the model's text again.
             const QString before = text();
             QLineEdit::keyPressEvent(event);
-            handle([this, &before] { refuseUnless(text() == before); });
+            if (text() != before) {
+                refuseUnless(false);
+                showState();
+            }
         }
     });
 }
@@ -319,11 +315,10 @@ void AmountEdit::keyReleaseEvent(QKeyEvent* event) {
             QLineEdit::keyReleaseEvent(event);
             return;
         }
-        if (std::exchange(m_offeredKey, 0) != 0) {
-            handle([this] { m_model.takeShortcut(); });
-            return;
-        }
-        handle([this, event] { m_model.releaseKey(ReleasedKeyOf(event->key())); });
+        if (std::exchange(m_offeredKey, 0) != 0)
+            m_model.takeShortcut();
+        else
+            m_model.releaseKey(ReleasedKeyOf(event->key()));
     });
 }
 
@@ -331,8 +326,8 @@ void AmountEdit::focusInEvent(QFocusEvent* event) {
     m_errors.guard([this, event] {
         m_offeredKey = 0;
         QLineEdit::focusInEvent(event);
-        handle([this, event] { m_model.focusIn(FocusReasonOf(event->reason())); });
         m_selectingOnClick = event->reason() == Qt::MouseFocusReason;
+        m_model.focusIn(FocusReasonOf(event->reason()));
     });
 }
 
@@ -341,7 +336,7 @@ void AmountEdit::focusOutEvent(QFocusEvent* event) {
         m_offeredKey = 0;
         m_selectingOnClick = false;
         QLineEdit::focusOutEvent(event);
-        handle([this, event] { m_model.focusOut(FocusReasonOf(event->reason())); });
+        m_model.focusOut(FocusReasonOf(event->reason()));
     });
 }
 
@@ -455,17 +450,20 @@ void AmountEdit::markCutEnds() {
         cover(xAt(last), visible.right() + 1, Ellipsis, Qt::AlignLeft);
 }
 
+// Each entry is an entry point of its own: it runs inside the menu's event loop.
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
     m_errors.guard([this, event] {
         QMenu menu(this);
+        const auto entry = [&menu, this](const QString& text, auto work) {
+            return menu.addAction(text, this, [this, work] { m_errors.guard(work); });
+        };
         const bool selection = hasSelectedText();
         const bool editable = !isReadOnly();
-        menu.addAction(tr("Kes"), this, &AmountEdit::cutSelection)
-            ->setEnabled(selection && editable);
-        menu.addAction(tr("Kopyala"), this, &AmountEdit::copySelection)->setEnabled(selection);
-        menu.addAction(tr("Yapıştır"), this, [this] { pasteFrom(); })->setEnabled(editable);
+        entry(tr("Kes"), [this] { cutSelection(); })->setEnabled(selection && editable);
+        entry(tr("Kopyala"), [this] { copySelection(); })->setEnabled(selection);
+        entry(tr("Yapıştır"), [this] { pasteFrom(QClipboard::Clipboard); })->setEnabled(editable);
         menu.addSeparator();
-        menu.addAction(tr("Tümünü Seç"), this, [this] { handle([this] { m_model.selectAll(); }); });
+        entry(tr("Tümünü Seç"), [this] { m_model.selectAll(); });
         menu.exec(event->globalPos());
     });
 }

@@ -25,10 +25,6 @@ public:
     // The model outlives its view.
     AmountFieldModel& model() const { return m_model; }
 
-    void copySelection();
-    void cutSelection();
-    void pasteFrom(QClipboard::Mode mode = QClipboard::Clipboard);
-
     // A screen reader's write: the characters [start, end) of the text replaced under the
     // field's rules, and the row converted as at a key release. False, with the warning beep,
     // when refused. An error of the conversion is reported here, in a box that opens once the
@@ -72,10 +68,12 @@ private:
     void takeSelection();
     template <typename Edit> void typeBatched(const QString& text, Edit&& edit);
     void refuseUnless(bool accepted);
+    // What the keys and the menu's entries run, each inside the error guard of its entry point.
+    void copySelection();
+    void cutSelection();
+    void pasteFrom(QClipboard::Mode mode);
     // Whether a middle click pastes the X selection here.
     bool pastesSelection() const;
-    template <typename Work>
-    void handle(Work&& work, ErrorReporter::Opening opening = ErrorReporter::Opening::AtOnce);
 
     AmountFieldModel& m_model;
     ErrorReporter& m_errors;
