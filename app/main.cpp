@@ -5,9 +5,9 @@
 #include "ui/support/CompiledPictures.h"
 #include "ui/support/ErrorReporter.h"
 #include "ui/support/LocaleSeparators.h"
+#include "ui/support/Maker.h"
 #include "ui/support/QtTranslation.h"
 #include "ui/windows/MainWindow.h"
-#include "ui/windows/Maker.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -39,8 +39,11 @@ int main(int argc, char** argv) {
     // The user's separators, read once: amounts keep this form for the life of the program.
     const Separators separators = LocaleSeparators(QLocale::system());
 
+    // The amounts and their conversions, made before the window that shows them and gone after
+    // it, as is the error reporter.
+    Calculator calculator(separators);
     ErrorReporter errors(maker::ApplicationTitle());
-    MainWindow mainWindow(separators, errors);
+    MainWindow mainWindow(calculator, errors);
 
     mainWindow.show();
     return QApplication::exec();

@@ -60,11 +60,11 @@ void MainWindowKeystroke(benchmark::State& state, Painting painting) {
     errors.show = [&reported](const QString&, const QString& text) {
         reported.append(text);
     };
-    MainWindow window(Separators{",", "."}, errors);
+    Calculator calculator(Separators{",", "."});
+    MainWindow window(calculator, errors);
     AmountEdit* tlPrice = window.field(Field::TlPrice);
     ShowTyped(window, *tlPrice, painting);
     TypeThenErase(state, *tlPrice);
-    Calculator& calculator = window.calculator();
     if (!reported.isEmpty())
         state.SkipWithError(("a keystroke failed: " + reported.constFirst().toStdString()).c_str());
     else if (calculator.field(Row::Price, Currency::Ytl).text().empty() ||

@@ -39,7 +39,8 @@ void BM_MainWindowPaste(benchmark::State& state) {
     errors.show = [&reports](const QString&, const QString&) {
         ++reports;
     };
-    MainWindow window(Separators{",", "."}, errors);
+    Calculator calculator(Separators{",", "."});
+    MainWindow window(calculator, errors);
     AmountEdit* ytlPrice = window.field(Field::YtlPrice);
     ShowActive(window);
     ytlPrice->setFocus(Qt::TabFocusReason);

@@ -16,8 +16,9 @@ packages=(
     # XTest and sees the drawing through DAMAGE.
     libxcb-xtest0-dev libxcb-damage0-dev
     clang libclang-rt-14-dev
-    # The layout of the sources is checked with this one, version 14 on Debian 12.
-    clang-format
+    # The layout of the sources is checked with this one, version 14 on Debian 12, and their
+    # connections with clang-query.
+    clang-format clang-tools-14
     # The desktop entry, the metadata and the Debian package: validators, dpkg-shlibdeps (with
     # file, which CPack uses to find the programs) and lintian. lintian brings Perl and about a
     # hundred Perl modules, some 16 MB to download and 25 MB on disk.

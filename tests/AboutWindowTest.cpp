@@ -5,7 +5,6 @@
 #include "ui/controls/GroupFrame.h"
 #include "ui/controls/ShadowButton.h"
 #include "ui/controls/TextLabel.h"
-#include "ui/support/ErrorReporter.h"
 #include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
@@ -33,13 +32,17 @@ private:
     AmountEdit* tlPrice = nullptr;
     AmountEdit* ytlPrice = nullptr;
 
-    // Clicks "Hakkında" and runs `whileShown` inside the modal showing, then closes the window
-    // with its close box.
+    // Clicks "Hakkında" and runs `whileShown` inside the modal showing of the About window, which
+    // `about` is then, and closes the window with its close box.
     void showAbout(const std::function<void()>& whileShown) {
         bool ran = false;
         QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
             // Closed even when a check fails, or the modal showing would never end.
-            const auto closing = qScopeGuard([&] { about->close(); });
+            const auto closing = qScopeGuard([&] { modal->close(); });
+            about = qobject_cast<AboutWindow*>(modal);
+            QVERIFY(about);
             QVERIFY(QTest::qWaitForWindowExposed(about));
             whileShown();
             ran = true;
@@ -53,7 +56,7 @@ private slots:
     void init() {
         windows = std::make_unique<ShownWindows>();
         mainWindow = &windows->main;
-        about = &windows->about;
+        about = nullptr;
         aboutButton = windows->mainChild<ShadowButton>("VrShadowButton2");
         tlPrice = windows->field(Field::TlPrice);
         ytlPrice = windows->field(Field::YtlPrice);
@@ -66,7 +69,9 @@ private slots:
         QCOMPARE(reported, QStringList());
     }
 
+    // Hidden once closed, with its layout.
     void createdHiddenWithItsLayout() {
+        showAbout([] {});
         auto* panel = windows->aboutChild<BevelPanel>("VrBlotter1");
         auto* clock = windows->aboutChild<AnalogClock>("VrAnalogClock1");
         auto* giftLine = windows->aboutChild<TextLabel>("Label2");
@@ -89,52 +94,25 @@ private slots:
 
     // The desktop keeps the About window with the main window: above it, and minimised with it.
     void ownedByTheMainWindow() {
-        QCOMPARE(about->parentWidget(), mainWindow);
-        QVERIFY(about->isWindow());
         showAbout([&] {
+            QCOMPARE(about->parentWidget(), mainWindow);
+            QVERIFY(about->isWindow());
             QVERIFY(about->windowHandle());
             QVERIFY(mainWindow->windowHandle());
             QCOMPARE(about->windowHandle()->transientParent(), mainWindow->windowHandle());
         });
     }
 
-    // The program hands no About window over: the main window makes its own at the first
-    // "Hakkında", the same as the one handed over, and shows that one every time.
-    void madeWhenFirstShownWhereNoneIsHandedOver() {
-        ErrorReporter errors(QStringLiteral("Tutarix"));
-        QStringList reported;
-        errors.show = [&reported](const QString& caption, const QString& text) {
-            reported << caption + " | " + text;
-        };
-        MainWindow own(Separators{",", "."}, errors);
-        own.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&own));
-        QVERIFY(own.findChildren<AboutWindow*>().isEmpty());
-        auto* button = ShownWindows::child<ShadowButton>(own, "VrShadowButton2");
-
+    // The main window makes the About window at the first "Hakkında", not at start-up, and
+    // shows that one every time.
+    void madeAtTheFirstHakkinda() {
+        QVERIFY(mainWindow->findChildren<AboutWindow*>().isEmpty());
         QList<QWidget*> shown;
-        QList<Qt::WindowModality> modality;
-        for (int i = 0; i < 2; ++i) {
-            QTimer::singleShot(0, this, [&] {
-                QWidget* modal = QApplication::activeModalWidget();
-                shown << modal;
-                if (modal) {
-                    modality << modal->windowModality();
-                    modal->close();
-                }
-            });
-            QTest::mouseClick(button, Qt::LeftButton, {}, button->faceRect().center());
-        }
-        const QList<AboutWindow*> made = own.findChildren<AboutWindow*>();
+        for (int i = 0; i < 2; ++i)
+            showAbout([&] { shown << about; });
+        const QList<AboutWindow*> made = mainWindow->findChildren<AboutWindow*>();
         QCOMPARE(made.size(), 1);
         QCOMPARE(shown, QList<QWidget*>({made[0], made[0]}));
-        QCOMPARE(made[0]->parentWidget(), &own);
-        QCOMPARE(made[0]->objectName(), about->objectName());
-        QCOMPARE(made[0]->windowTitle(), about->windowTitle());
-        QCOMPARE(made[0]->size(), about->size());
-        QCOMPARE(modality, QList<Qt::WindowModality>(2, Qt::ApplicationModal));
-        QVERIFY(!made[0]->isVisible());
-        QCOMPARE(reported, QStringList());
     }
 
     void shownModallyAndAlwaysTheSameWindow() {

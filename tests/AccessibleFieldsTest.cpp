@@ -101,7 +101,7 @@ private:
 
     // The word labels of the price and balance rows, Windows-1254 bytes.
     QList<QByteArray> words() {
-        Calculator& calculator = windows->main.calculator();
+        Calculator& calculator = windows->calculator;
         QList<QByteArray> all;
         for (Row row : {Row::Price, Row::Balance})
             for (Currency currency : {Currency::Tl, Currency::Ytl})
@@ -132,17 +132,18 @@ private:
 
     // Runs `inside` while the About window is open as the program opens it, modal, then closes it.
     template <typename Inside> void withAboutOpen(Inside&& inside) {
+        AboutWindow& about = windows->about();
         bool ran = false;
         QTimer opened;
         opened.setSingleShot(true);
         connect(&opened, &QTimer::timeout, this, [&] {
-            if (QApplication::activeModalWidget() == &windows->about)
+            if (QApplication::activeModalWidget() == &about)
                 inside();
             ran = true;
-            windows->about.close();
+            about.close();
         });
         opened.start(0);
-        windows->about.exec();
+        about.exec();
         QVERIFY(ran);
     }
 
@@ -157,8 +158,7 @@ private:
         case Effect::WorksOutTheBalance:
             break;
         }
-        return windows->main.calculator().words(Row::Balance, Currency::Tl).text() ==
-               TlAmountToWords(0);
+        return windows->calculator.words(Row::Balance, Currency::Tl).text() == TlAmountToWords(0);
     }
 
     static void amountRows() {
@@ -479,6 +479,8 @@ private slots:
     void pressesOnlyWhereTheMouseReaches() {
         QFETCH(QString, name);
         QFETCH(Effect, effect);
+        // Made by the first "Hakkında", before any click is counted.
+        AboutWindow& about = windows->about();
 
         QWidget* control = windows->mainChild<QWidget>(name);
         std::unique_ptr<QSignalSpy> clicked;
@@ -490,7 +492,7 @@ private slots:
         QAccessibleActionInterface* actions =
             QAccessible::queryAccessibleInterface(control)->actionInterface();
         QVERIFY(actions);
-        ShowCounter aboutShows(windows->about);
+        ShowCounter aboutShows(about);
 
         // A button is pressed once the screen reader has its answer: the events are let through
         // before anything is counted.
@@ -515,7 +517,7 @@ private slots:
 
         // The About window that the press opens is closed as soon as it is open.
         QTimer closer;
-        connect(&closer, &QTimer::timeout, &windows->about, &AboutWindow::close);
+        connect(&closer, &QTimer::timeout, &about, &AboutWindow::close);
         closer.start(0);
         QVERIFY(actions->actionNames().contains(Press));
         actions->doAction(Press);

@@ -6,14 +6,18 @@
 #include "TypingRows.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <memory>
 
 using namespace tutarix;
 
 Q_DECLARE_METATYPE(tutarix::Decimals)
+Q_DECLARE_METATYPE(tutarix::Editing)
 
 // One field (and a second one to move the focus to) in a window of their own, over models of
 // their own. The models' events are counted here: `changes` and `releases` in order.
@@ -168,6 +172,66 @@ private slots:
         field->selectAll();
         QTest::keySequence(field, QKeySequence::Copy);
         QCOMPARE(QApplication::clipboard()->text(), QString("-0,77"));
+    }
+
+    // An edit of the line edit's own, which the model never sees, is refused: the field beeps and
+    // shows the model's text again. Moving the caret is the line edit's, and the model follows.
+    void theLineEditsOwnEditsAreRefused() {
+        makeWindow(Decimals::AsNeeded);
+        QTest::keyClicks(field, "1234");
+        QSignalSpy refused(field, &AmountEdit::refused);
+        QTest::keySequence(field, QKeySequence::DeleteStartOfWord);
+        QCOMPARE(field->text(), QString("1.234"));
+        QCOMPARE(field->cursorPosition(), static_cast<int>(model->caret()));
+        QCOMPARE(refused.count(), 1);
+        QTest::keyClick(field, Qt::Key_Home);
+        QCOMPARE(field->cursorPosition(), 0);
+        QCOMPARE(model->caret(), std::size_t{0});
+        QCOMPARE(refused.count(), 1);
+    }
+
+    // Which keys the field keeps from the window's shortcuts: those a line edit keeps, editable
+    // or read-only alike.
+    void keysKeptFromShortcutsAsALineEditKeepsThem_data() {
+        QTest::addColumn<Editing>("editing");
+        for (const Editing editing : {Editing::Editable, Editing::ReadOnly})
+            QTest::newRow(editing == Editing::ReadOnly ? "read-only" : "editable") << editing;
+    }
+
+    void keysKeptFromShortcutsAsALineEditKeepsThem() {
+        QFETCH(Editing, editing);
+        makeWindow(Decimals::AsNeeded, editing);
+        QLineEdit plain(window.get());
+        plain.setReadOnly(editing == Editing::ReadOnly);
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* text;
+        };
+        const Key keys[] = {
+            {Qt::Key_5, Qt::NoModifier, "5"},           {Qt::Key_5, Qt::KeypadModifier, "5"},
+            {Qt::Key_E, Qt::ShiftModifier, "E"},        {Qt::Key_Minus, Qt::NoModifier, "-"},
+            {Qt::Key_Backspace, Qt::NoModifier, "\b"},  {Qt::Key_Delete, Qt::NoModifier, "\x7f"},
+            {Qt::Key_Backspace, Qt::ShiftModifier, ""}, {Qt::Key_Left, Qt::NoModifier, ""},
+            {Qt::Key_Home, Qt::ShiftModifier, ""},      {Qt::Key_Return, Qt::NoModifier, "\r"},
+            {Qt::Key_Escape, Qt::NoModifier, ""},       {Qt::Key_Tab, Qt::NoModifier, "\t"},
+            {Qt::Key_C, Qt::ControlModifier, "\x03"},   {Qt::Key_X, Qt::ControlModifier, "\x18"},
+            {Qt::Key_V, Qt::ControlModifier, "\x16"},   {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+            {Qt::Key_A, Qt::ControlModifier, "\x01"},   {Qt::Key_P, Qt::ControlModifier, "\x10"},
+            {Qt::Key_S, Qt::ControlModifier, "\x13"},
+        };
+        const auto kept = [](QWidget* target, const Key& key) {
+            QKeyEvent offered(QEvent::ShortcutOverride, key.key, key.modifiers,
+                              QString::fromLatin1(key.text));
+            offered.ignore();
+            QApplication::sendEvent(target, &offered);
+            return offered.isAccepted();
+        };
+        for (const Key& key : keys) {
+            const QString name = QKeySequence(key.modifiers | key.key).toString();
+            QVERIFY2(kept(field, key) == kept(&plain, key), qPrintable(name));
+        }
+        QVERIFY(!kept(field, keys[std::size(keys) - 1]));
     }
 
     void focusSelectsAllAndItsLossTidies() {

@@ -12,7 +12,7 @@ const QColor Lime(0, 255, 0);
 const QColor Green(0, 128, 0);
 const QColor Navy(0, 0, 128);
 
-// A 40 x 30 blotter: right edge x = 39, bottom edge y = 29.
+// A 40 x 30 panel: right edge x = 39, bottom edge y = 29.
 constexpr int Width = 40;
 constexpr int Height = 30;
 
@@ -73,11 +73,11 @@ void BevelPanelTest::drawsFourRings() {
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
 
-    BevelPanel blotter;
+    BevelPanel panel;
     // A colour of its own, to tell the fill from the black rings.
-    blotter.setColor(Navy);
-    blotter.resize(Width, Height);
-    QCOMPARE(QColor(blotter.grab().toImage().pixel(point)), colour);
+    panel.setColor(Navy);
+    panel.resize(Width, Height);
+    QCOMPARE(QColor(panel.grab().toImage().pixel(point)), colour);
 }
 
 } // namespace tutarix

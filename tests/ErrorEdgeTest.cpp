@@ -2,7 +2,6 @@
 #include "ui/controls/AnalogClock.h"
 #include "ui/controls/RaisedLabel.h"
 #include "ui/controls/ShadowButton.h"
-#include "ui/windows/AboutWindow.h"
 #include "ui/windows/MainWindow.h"
 
 #include "QtTestMain.h"
@@ -33,13 +32,6 @@ template <typename... Arguments> void ThrowOnce(std::function<void(Arguments...)
             before(arguments...);
     };
 }
-
-// An About window that fails to open.
-class FailingAboutWindow : public AboutWindow {
-public:
-    using AboutWindow::AboutWindow;
-    int exec() override { throw std::runtime_error(Failure); }
-};
 
 // Where Qt enters our code.
 enum class Entrance { Key, Paste, Release, Focus, FieldMenu, WindowMenu, Click, Timer, Tick };
@@ -117,22 +109,21 @@ private slots:
             chooseInMenu(&windows->main, {5, 300}, QStringLiteral("Makbuzu Yazdır…"));
             break;
         case Entrance::Click:
-            ThrowOnce(windows->main.calculator().words(Row::Balance, Currency::Tl).onSet);
+            ThrowOnce(windows->calculator.words(Row::Balance, Currency::Tl).onSet);
             QTest::mouseClick(windows->mainChild<RaisedLabel>(QStringLiteral("VrLabel3")),
                               Qt::LeftButton);
             break;
         case Entrance::Timer: {
-            // A screen reader's press runs once it has its answer, on a timer.
-            FailingAboutWindow failingAbout(windows->errors);
-            windows->main.setAboutWindow(&failingAbout);
-            auto* about = windows->mainChild<ShadowButton>(QStringLiteral("VrShadowButton2"));
+            // A screen reader's press runs once it has its answer, on a timer: here the balance
+            // caption's, which works the balance out again.
+            ThrowOnce(windows->calculator.words(Row::Balance, Currency::Tl).onSet);
+            auto* caption = windows->mainChild<RaisedLabel>(QStringLiteral("VrLabel3"));
             QAccessibleActionInterface* actions =
-                QAccessible::queryAccessibleInterface(about)->actionInterface();
+                QAccessible::queryAccessibleInterface(caption)->actionInterface();
             QVERIFY(actions);
             actions->doAction(QAccessibleActionInterface::pressAction());
             QVERIFY(windows->reported.isEmpty());
             QTRY_COMPARE(windows->reported.size(), 1);
-            windows->main.setAboutWindow(&windows->about);
             break;
         }
         case Entrance::Tick: {

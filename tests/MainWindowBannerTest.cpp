@@ -1,6 +1,6 @@
 #include "ui/controls/PictureView.h"
+#include "ui/support/Maker.h"
 #include "ui/windows/MainWindow.h"
-#include "ui/windows/Maker.h"
 
 #include "QtTestMain.h"
 #include "ShownWindows.h"

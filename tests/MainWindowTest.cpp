@@ -343,7 +343,7 @@ private slots:
         QFETCH(QStringList, shown);
         QTest::keyClicks(tlPrice, "1234567");
         YtlConversions trace;
-        form->calculator().setTrace(&trace);
+        windows->calculator.setTrace(&trace);
         const auto pressed = static_cast<Qt::Key>(key);
         switch (pressedIn) {
         case PressedIn::TlPaidThenClick:
@@ -364,11 +364,12 @@ private slots:
             clickInto(ytlPrice);
             QTimer inAbout;
             connect(&inAbout, &QTimer::timeout, this, [&] {
-                if (QApplication::activeModalWidget() != &windows->about)
+                auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
+                if (!about)
                     return;
                 inAbout.stop();
-                QTest::keyPress(&windows->about, pressed);
-                windows->about.close();
+                QTest::keyPress(about, pressed);
+                about->close();
             });
             inAbout.start(10);
             QTest::mouseClick(aboutButton, Qt::LeftButton, {}, aboutButton->faceRect().center());
@@ -379,7 +380,7 @@ private slots:
             break;
         }
         }
-        form->calculator().setTrace(nullptr);
+        windows->calculator.setTrace(nullptr);
         QCOMPARE(trace.count, conversions);
         QCOMPARE(texts(), shown);
         QVERIFY(windows->reported.isEmpty());

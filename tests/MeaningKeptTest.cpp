@@ -81,8 +81,9 @@ private:
         auto* button = windows->mainChild<ShadowButton>(QStringLiteral("VrShadowButton2"));
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [this] {
-            if (windows->about.isVisible() && QApplication::activeModalWidget() == &windows->about)
-                windows->about.close();
+            AboutWindow* about = windows->madeAbout();
+            if (about && about->isVisible() && QApplication::activeModalWidget() == about)
+                about->close();
         });
         closer.start(10);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->faceRect().center());

@@ -258,7 +258,7 @@ void ScaledTextTest::everyTextFitsItsControl() {
     ShownWindows windows;
     ShowWithAmounts(windows, QStringLiteral("777777777777"), QStringLiteral("1234567890"));
     QWidget& shown =
-        window == QLatin1String("Form1") ? static_cast<QWidget&>(windows.main) : windows.about;
+        window == QLatin1String("Form1") ? static_cast<QWidget&>(windows.main) : windows.about();
     QWidget& widget = *ShownWindows::child<QWidget>(shown, control);
     const QFontMetrics metrics(widget.font());
 
@@ -328,7 +328,7 @@ void ScaledTextTest::controlsNeitherOverlapNorStickOut() {
     ShownWindows windows;
     ShowWithAmounts(windows, QStringLiteral("777777777777"), QStringLiteral("1234567890"));
     QWidget& shown =
-        window == QLatin1String("Form1") ? static_cast<QWidget&>(windows.main) : windows.about;
+        window == QLatin1String("Form1") ? static_cast<QWidget&>(windows.main) : windows.about();
     QList<QWidget*> components;
     for (QWidget* widget : shown.findChildren<QWidget*>())
         if (!widget->objectName().isEmpty() && widget->window() == &shown)

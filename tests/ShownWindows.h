@@ -1,10 +1,11 @@
 #pragma once
 
 #include "ui/controls/AmountEdit.h"
+#include "ui/controls/ShadowButton.h"
 #include "ui/support/ErrorReporter.h"
+#include "ui/support/Maker.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/MainWindow.h"
-#include "ui/windows/Maker.h"
 
 #include <QApplication>
 #include <QByteArrayView>
@@ -20,16 +21,18 @@
 
 namespace tutarix::test {
 
-// The program's two windows as its main() builds them, with Turkish separators unless told
-// otherwise, and an error reporter that records what it would show instead of opening a box.
+// The program's windows as its main() builds them, with Turkish separators unless told
+// otherwise, and an error reporter that records what it would show instead of opening a box: the
+// calculator first, then the main window over it, which makes the About window at the first
+// "Hakkında".
 class ShownWindows {
 public:
     explicit ShownWindows(const Separators& separators = Separators{",", "."})
-        : main(separators, errors) {
+        : calculator(separators)
+        , main(calculator, errors) {
         errors.show = [this](const QString& caption, const QString& text) {
             reported << caption + " | " + text;
         };
-        main.setAboutWindow(&about);
     }
     ShownWindows(const ShownWindows&) = delete;
     ShownWindows& operator=(const ShownWindows&) = delete;
@@ -66,11 +69,35 @@ public:
     }
 
     template <typename Component> Component* aboutChild(const QString& name) {
-        return child<Component>(about, name);
+        return child<Component>(about(), name);
+    }
+
+    // The About window that the main window made at the first "Hakkında", if any.
+    AboutWindow* madeAbout() {
+        return main.findChild<AboutWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // The About window as the program makes it. Asked for before any "Hakkında", it is made by a
+    // click on the button, and closed as soon as it shows; the main window, where shown, is made
+    // the active window again.
+    AboutWindow& about() {
+        if (AboutWindow* made = madeAbout())
+            return *made;
+        QTimer::singleShot(0, &main, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        mainChild<ShadowButton>(QStringLiteral("VrShadowButton2"))->click();
+        AboutWindow* made = madeAbout();
+        if (!made)
+            qFatal("\"Hakkında\" made no About window");
+        if (main.isVisible() && !show())
+            qFatal("the main window never became active again");
+        return *made;
     }
 
     AmountEdit* field(Field which) { return main.field(which); }
-    AmountFieldModel& model(Field which) { return main.calculator().field(which); }
+    AmountFieldModel& model(Field which) { return calculator.field(which); }
 
     // Where the keyboard's events go: the focus widget, else the main window, so that a key
     // never reaches the whole program.
@@ -164,9 +191,9 @@ public:
     ErrorReporter errors{maker::ApplicationTitle()};
     // What the reporter was given, as "caption | text".
     QStringList reported;
+    // Made before the window that shows it, and gone after it.
+    Calculator calculator;
     MainWindow main;
-    // Destroyed first, so that the main window does not delete it as its child.
-    AboutWindow about{errors, &main};
 };
 
 } // namespace tutarix::test

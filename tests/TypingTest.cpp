@@ -117,12 +117,10 @@ private:
     // Their reporter records what it is given, until showRealBoxes().
     std::unique_ptr<ShownWindows> windows;
     MainWindow* form = nullptr;
-    AboutWindow* about = nullptr;
 
     void open(const Separators& separators) {
         QVERIFY(ShownWindows::reopen(windows, separators));
         form = &windows->main;
-        about = &windows->about;
         QCOMPARE(QApplication::focusWidget(), windows->field(Field::TlPrice));
     }
 
@@ -309,7 +307,8 @@ private slots:
             ModalCloser closer(windows->errors, form);
             clickAbout();
             QCOMPARE(closer.windows, 1);
-            QVERIFY(!about->isVisible());
+            QVERIFY(windows->madeAbout());
+            QVERIFY(!windows->madeAbout()->isVisible());
             break;
         }
         case Activation::ErrorBox: {

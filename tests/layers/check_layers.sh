@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each layer sees its own headers and those of the layers below it, and none above: a header of
-# the layer compiles with the layer's include folders, one of the next layer up does not.
+# the layer compiles with the layer's include folders, one of the next layer up does not. Inside
+# ui/, whose folders are no layers of their own, no include points up the order of its folders.
 set -euo pipefail
 
 cxx=$1
@@ -32,3 +33,31 @@ for i in 0 1 2; do
     grep -q "No such file" "$work/errors" || { cat "$work/errors" >&2; exit 1; }
     echo "${order[$i]}: own headers build, $upper/${probe#./} does not"
 done
+
+# The folders of ui/ build one library, so an include between them builds whichever way it
+# points: they stand in this order, each including only its own headers and those of the folders
+# before it. The support lies below the controls, the controls below what a screen reader, the
+# receipt see of them, and the windows on top of all.
+ui_order=(support controls accessibility receipt windows)
+ui=$(cd "$(dirname "$0")/../../ui" && pwd)
+rank() {
+    local i
+    for i in "${!ui_order[@]}"; do
+        [ "${ui_order[$i]}" = "$1" ] && { echo "$i"; return; }
+    done
+    echo "ui/$1 has no place in the order of ui/'s folders" >&2
+    exit 1
+}
+for folder in "$ui"/*/; do
+    name=$(basename "$folder")
+    [ "$name" = resources ] && continue
+    own=$(rank "$name")
+    while IFS=: read -r file line included; do
+        theirs=$(rank "$included")
+        if [ "$theirs" -gt "$own" ]; then
+            echo "ui/$name/$(basename "$file"):$line includes ui/$included/, a folder above it" >&2
+            exit 1
+        fi
+    done < <(grep -Hno '^#include "ui/[a-z]*/' "$folder"* | sed 's|#include "ui/||; s|/$||')
+done
+echo "ui: each folder includes only itself and the folders before it (${ui_order[*]})"

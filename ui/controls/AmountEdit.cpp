@@ -101,7 +101,7 @@ FocusReason FocusReasonOf(Qt::FocusReason reason) {
 
 AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* parent)
     : QLineEdit(parent)
-    , m_model(&model)
+    , m_model(model)
     , m_errors(errors)
     , m_bell([this] {
         QApplication::beep();
@@ -112,7 +112,7 @@ AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* 
     // Only digits, separators, "-" and "E" are ever typed: no input method is needed.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setReadOnly(model.isReadOnly());
-    m_model->setView(this);
+    m_model.setView(this);
     showState();
     // Wherever the caret or the selection moves, by keys, the mouse, a program or a screen
     // reader, the model follows.
@@ -120,36 +120,22 @@ AmountEdit::AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* 
     connect(this, &QLineEdit::selectionChanged, this, &AmountEdit::takeSelection);
 }
 
+// The model outlives its view, and keeps no pointer to one that is gone.
 AmountEdit::~AmountEdit() {
-    detachModel();
-}
-
-void AmountEdit::detachModel() {
-    if (m_model)
-        m_model->setView(nullptr);
-    m_model = nullptr;
-}
-
-template <typename Work> void AmountEdit::handle(Work&& work, ErrorReporter::Opening opening) {
-    if (!m_model)
-        return;
-    m_errors.guard(work, opening);
-    // The line edit may have moved its own caret on the way; the model's state is what shows.
-    if (m_model)
-        showState();
+    m_model.setView(nullptr);
 }
 
 void AmountEdit::showState() {
     if (m_batching)
         return;
     const QScopedValueRollback showing(m_showing, true);
-    const std::string& modelText = m_model->text();
+    const std::string& modelText = m_model.text();
     const QString shown = QString::fromStdString(modelText);
     if (text() != shown)
         setText(shown);
-    const int start = QtPosition(modelText, m_model->selectionStart());
-    const int end = QtPosition(modelText, m_model->selectionEnd());
-    const int caret = QtPosition(modelText, m_model->caret());
+    const int start = QtPosition(modelText, m_model.selectionStart());
+    const int end = QtPosition(modelText, m_model.selectionEnd());
+    const int caret = QtPosition(modelText, m_model.caret());
     if (start != end) {
         if (selectionStart() != start || selectionEnd() != end || cursorPosition() != caret)
             setSelection(caret == start ? end : start, caret == start ? start - end : end - start);
@@ -161,14 +147,14 @@ void AmountEdit::showState() {
 void AmountEdit::takeSelection() {
     m_errors.guard([this] {
         const QString current = text();
-        if (!m_model || m_showing || current != QString::fromStdString(m_model->text()))
+        if (m_showing || current != QString::fromStdString(m_model.text()))
             return;
         const std::size_t caret = Utf8Offset(current, cursorPosition());
         if (hasSelectedText()) {
-            m_model->select(Utf8Offset(current, selectionStart()),
-                            Utf8Offset(current, selectionEnd()), caret);
+            m_model.select(Utf8Offset(current, selectionStart()),
+                           Utf8Offset(current, selectionEnd()), caret);
         } else {
-            m_model->setCaret(caret);
+            m_model.setCaret(caret);
         }
     });
 }
@@ -179,18 +165,22 @@ void AmountEdit::refuseUnless(bool accepted) {
 }
 
 // Characters typed or pasted in order; a ring of the bell for each one refused. A paste is shown
-// once, when it ends, rather than laid out again for every character.
+// once, when it ends, rather than laid out again for every character: the model's changes on the
+// way are not shown, and its state is shown here at the end.
 template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&& edit) {
+    const bool batching = text.size() > 1;
     Typed typed;
     try {
-        const QScopedValueRollback batching(m_batching, text.size() > 1);
+        const QScopedValueRollback batch(m_batching, batching);
         typed = edit(text.toStdString());
     } catch (...) {
         // What was typed before the failing character stays, and shows under the error box.
-        if (m_model)
+        if (batching)
             showState();
         throw;
     }
+    if (batching)
+        showState();
     m_bell.ring(typed.refused);
 }
 
@@ -198,17 +188,17 @@ template <typename Edit> void AmountEdit::typeBatched(const QString& text, Edit&
 bool AmountEdit::replaceFromOutside(int start, int end, const QString& text) {
     bool accepted = false;
     const auto replace = [&] {
-        const QString current = QString::fromStdString(m_model->text());
+        const QString current = QString::fromStdString(m_model.text());
         const int size = static_cast<int>(current.size());
         const std::size_t from = Utf8Offset(current, std::clamp(std::min(start, end), 0, size));
         const std::size_t to = Utf8Offset(current, std::clamp(std::max(start, end), 0, size));
         typeBatched(text, [&](const std::string& utf8) {
-            accepted = m_model->replace(from, to, utf8);
+            accepted = m_model.replace(from, to, utf8);
             return Typed{accepted ? 0u : 1u};
         });
     };
     // The screen reader waits for the answer, which the box's own event loop would hold back.
-    handle(replace, ErrorReporter::Opening::Queued);
+    m_errors.guard(replace, ErrorReporter::Opening::Queued);
     return accepted;
 }
 
@@ -239,88 +229,81 @@ QString AmountEdit::wholeTextWhereCut() const {
 }
 
 void AmountEdit::copySelection() {
-    m_errors.guard([this] {
-        if (m_model && m_model->hasSelection())
-            QApplication::clipboard()->setText(QString::fromStdString(m_model->copy()));
-    });
+    if (m_model.hasSelection())
+        QApplication::clipboard()->setText(QString::fromStdString(m_model.copy()));
 }
 
 void AmountEdit::cutSelection() {
-    handle([this] {
-        refuseUnless(m_model->cut([](const std::string& cut) {
-            QApplication::clipboard()->setText(QString::fromStdString(cut));
-        }));
-    });
+    refuseUnless(m_model.cut([](const std::string& cut) {
+        QApplication::clipboard()->setText(QString::fromStdString(cut));
+    }));
 }
 
 void AmountEdit::pasteFrom(QClipboard::Mode mode) {
-    handle([this, mode] {
-        typeBatched(QApplication::clipboard()->text(mode),
-                    [this](const std::string& text) { return m_model->paste(text); });
-    });
+    typeBatched(QApplication::clipboard()->text(mode),
+                [this](const std::string& text) { return m_model.paste(text); });
 }
 
-// Qt offers every key press to the shortcuts first; the press that a shortcut took never arrives.
-// A typing key is kept from them as QLineEdit keeps it (a character only where the field is
-// editable), without searching the standard keys. The tooltip is set as the mouse comes to rest
-// on the field, and shown as any other.
+// Qt offers every key press to the shortcuts first, as a shortcut override that the line edit
+// answers: it keeps a typing key from them where the field is editable, and Ctrl+P or Ctrl+S never.
+// The press that a shortcut took never arrives. The tooltip is set as the mouse comes to rest on
+// the field, and shown as any other.
 bool AmountEdit::event(QEvent* event) {
-    bool handled = false;
-    m_errors.guard([this, event, &handled] {
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            m_offeredKey = key->key();
-            if (IsTypingKey(*key)) {
-                if (key->key() >= Qt::Key_Escape || !isReadOnly())
-                    key->accept();
-                handled = QWidget::event(event);
-                return;
-            }
-        } else if (event->type() == QEvent::KeyPress) {
+    m_errors.guard([this, event] {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            m_offeredKey = static_cast<QKeyEvent*>(event)->key();
+            break;
+        case QEvent::KeyPress:
             m_offeredKey = 0;
             // Seen here, before the line edit moves the focus on at a Tab: the Tab is down too.
-            if (m_model && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-                m_model->pressKey();
-        } else if (event->type() == QEvent::ToolTip) {
-            const QString whole = wholeTextWhereCut();
-            if (toolTip() != whole)
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                m_model.pressKey();
+            break;
+        case QEvent::ToolTip:
+            if (const QString whole = wholeTextWhereCut(); toolTip() != whole)
                 setToolTip(whole);
+            break;
+        default:
+            break;
         }
-        handled = QLineEdit::event(event);
     });
-    return handled;
+    return QLineEdit::event(event);
 }
 
+// Every key goes to the model, which shows what it changed; moving the caret and selecting are
+// the line edit's.
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
     m_errors.guard([this, event] {
         const bool keypad = event->modifiers() & Qt::KeypadModifier;
         const bool command = !IsTypingKey(*event);
         if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
-            handle([this] { refuseUnless(m_model->typeDecimalSeparator()); });
+            refuseUnless(m_model.typeDecimalSeparator());
         } else if (command && event == QKeySequence::Copy) {
             copySelection();
         } else if (command && event == QKeySequence::Cut) {
             cutSelection();
         } else if (command && event == QKeySequence::Paste) {
-            pasteFrom();
+            pasteFrom(QClipboard::Clipboard);
         } else if (IsEnter(event->key())) {
-            handle([this] { refuseUnless(m_model->pressEnter()); });
+            refuseUnless(m_model.pressEnter());
         } else if (event->key() == Qt::Key_Backspace &&
                    !(event->modifiers() & ~Qt::ShiftModifier)) {
-            handle([this] { refuseUnless(m_model->erase(EraseDirection::Backward)); });
+            refuseUnless(m_model.erase(EraseDirection::Backward));
         } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-            handle([this] { refuseUnless(m_model->erase(EraseDirection::Forward)); });
+            refuseUnless(m_model.erase(EraseDirection::Forward));
         } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()) {
-            handle([this, &typed] {
-                typeBatched(typed,
-                            [this](const std::string& text) { return m_model->typeText(text); });
-            });
+            typeBatched(typed, [this](const std::string& text) { return m_model.typeText(text); });
         } else {
-            // Moving the caret and selecting are the line edit's; any edit of its own (undo,
-            // deleting words) is refused, and the model's text shows again.
+            // The caret and the selection that the line edit moves, the model follows. An edit of
+            // the line edit's own (undo, deleting words) the model never sees: it is refused, and
+            // the field shows the model's text again.
             const QString before = text();
             QLineEdit::keyPressEvent(event);
-            handle([this, &before] { refuseUnless(text() == before); });
+            if (text() != before) {
+                refuseUnless(false);
+                showState();
+            }
         }
     });
 }
@@ -332,11 +315,10 @@ void AmountEdit::keyReleaseEvent(QKeyEvent* event) {
             QLineEdit::keyReleaseEvent(event);
             return;
         }
-        if (std::exchange(m_offeredKey, 0) != 0) {
-            handle([this] { m_model->takeShortcut(); });
-            return;
-        }
-        handle([this, event] { m_model->releaseKey(ReleasedKeyOf(event->key())); });
+        if (std::exchange(m_offeredKey, 0) != 0)
+            m_model.takeShortcut();
+        else
+            m_model.releaseKey(ReleasedKeyOf(event->key()));
     });
 }
 
@@ -344,8 +326,8 @@ void AmountEdit::focusInEvent(QFocusEvent* event) {
     m_errors.guard([this, event] {
         m_offeredKey = 0;
         QLineEdit::focusInEvent(event);
-        handle([this, event] { m_model->focusIn(FocusReasonOf(event->reason())); });
         m_selectingOnClick = event->reason() == Qt::MouseFocusReason;
+        m_model.focusIn(FocusReasonOf(event->reason()));
     });
 }
 
@@ -354,7 +336,7 @@ void AmountEdit::focusOutEvent(QFocusEvent* event) {
         m_offeredKey = 0;
         m_selectingOnClick = false;
         QLineEdit::focusOutEvent(event);
-        handle([this, event] { m_model->focusOut(FocusReasonOf(event->reason())); });
+        m_model.focusOut(FocusReasonOf(event->reason()));
     });
 }
 
@@ -414,7 +396,7 @@ void AmountEdit::paintEvent(QPaintEvent* event) {
     m_errors.guard([this] {
         if (!cutsText())
             return;
-        if (m_model && !m_model->hasFocus())
+        if (!m_model.hasFocus())
             markCutEnds();
         if (hasFrame())
             drawFrameOverText();
@@ -480,18 +462,20 @@ void AmountEdit::markCutEnds() {
         cover(xAt(last), visible.right() + 1, Ellipsis, Qt::AlignLeft);
 }
 
+// Each entry is an entry point of its own: it runs inside the menu's event loop.
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
     m_errors.guard([this, event] {
         QMenu menu(this);
+        const auto entry = [&menu, this](const QString& text, auto work) {
+            return menu.addAction(text, this, [this, work] { m_errors.guard(work); });
+        };
         const bool selection = hasSelectedText();
         const bool editable = !isReadOnly();
-        menu.addAction(tr("Kes"), this, &AmountEdit::cutSelection)
-            ->setEnabled(selection && editable);
-        menu.addAction(tr("Kopyala"), this, &AmountEdit::copySelection)->setEnabled(selection);
-        menu.addAction(tr("Yapıştır"), this, [this] { pasteFrom(); })->setEnabled(editable);
+        entry(tr("Kes"), [this] { cutSelection(); })->setEnabled(selection && editable);
+        entry(tr("Kopyala"), [this] { copySelection(); })->setEnabled(selection);
+        entry(tr("Yapıştır"), [this] { pasteFrom(QClipboard::Clipboard); })->setEnabled(editable);
         menu.addSeparator();
-        menu.addAction(tr("Tümünü Seç"), this,
-                       [this] { handle([this] { m_model->selectAll(); }); });
+        entry(tr("Tümünü Seç"), [this] { m_model.selectAll(); });
         menu.exec(event->globalPos());
     });
 }

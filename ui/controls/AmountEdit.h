@@ -22,15 +22,8 @@ public:
     AmountEdit(AmountFieldModel& model, ErrorReporter& errors, QWidget* parent = nullptr);
     ~AmountEdit() override;
 
-    AmountFieldModel& model() const { return *m_model; }
-
-    // Lets go of the model before it goes: a window whose models die before its widgets calls
-    // this first, since closing the window still moves the focus out of the field.
-    void detachModel();
-
-    void copySelection();
-    void cutSelection();
-    void pasteFrom(QClipboard::Mode mode = QClipboard::Clipboard);
+    // The model outlives its view.
+    AmountFieldModel& model() const { return m_model; }
 
     // A screen reader's write: the characters [start, end) of the text replaced under the
     // field's rules, and the row converted as at a key release. False, with the warning beep,
@@ -77,12 +70,14 @@ private:
     void takeSelection();
     template <typename Edit> void typeBatched(const QString& text, Edit&& edit);
     void refuseUnless(bool accepted);
+    // What the keys and the menu's entries run, each inside the error guard of its entry point.
+    void copySelection();
+    void cutSelection();
+    void pasteFrom(QClipboard::Mode mode);
     // Whether a middle click pastes the X selection here.
     bool pastesSelection() const;
-    template <typename Work>
-    void handle(Work&& work, ErrorReporter::Opening opening = ErrorReporter::Opening::AtOnce);
 
-    AmountFieldModel* m_model;
+    AmountFieldModel& m_model;
     ErrorReporter& m_errors;
     WarningBell m_bell;
     // A click that gives the field the focus selects the whole text instead of placing the caret,

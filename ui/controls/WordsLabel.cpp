@@ -13,27 +13,22 @@ namespace tutarix {
 
 WordsLabel::WordsLabel(WordLabelModel& model, QWidget* parent)
     : TextLabel(parent)
-    , m_model(&model) {
-    m_model->setView(this);
+    , m_model(model) {
+    m_model.setView(this);
     showText();
 }
 
+// The model outlives its view, and keeps no pointer to one that is gone.
 WordsLabel::~WordsLabel() {
-    detachModel();
-}
-
-void WordsLabel::detachModel() {
-    if (m_model)
-        m_model->setView(nullptr);
-    m_model = nullptr;
+    m_model.setView(nullptr);
 }
 
 // A row is spelled again at every conversion, mostly with the words it had: only new words are
 // laid out again.
 void WordsLabel::showText() {
-    if (m_shown == m_model->text())
+    if (m_shown == m_model.text())
         return;
-    m_shown = m_model->text();
+    m_shown = m_model.text();
     setText(FromWindows1254(m_shown));
 }
 

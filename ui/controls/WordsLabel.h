@@ -7,18 +7,15 @@
 
 namespace tutarix {
 
-// A label under an amount: a view of a WordLabelModel, whose Windows-1254 Word text it shows
-// decoded, wrapped at blanks and cut off at its bottom edge. Where it cuts, its tooltip and its
-// description for a screen reader hold the whole text.
+// A label under an amount: a view of a WordLabelModel, which outlives it, whose Windows-1254
+// Word text it shows decoded, wrapped at blanks and cut off at its bottom edge. Where it cuts,
+// its tooltip and its description for a screen reader hold the whole text.
 class WordsLabel : public TextLabel, private WordLabelView {
     Q_OBJECT
 
 public:
     WordsLabel(WordLabelModel& model, QWidget* parent = nullptr);
     ~WordsLabel() override;
-
-    // Lets go of the model before it goes (see AmountEdit::detachModel).
-    void detachModel();
 
     // Whether the words, wrapped at the label's width, run past its bottom edge.
     bool cutsWords() const;
@@ -38,7 +35,7 @@ protected:
 private:
     void showText() override;
 
-    WordLabelModel* m_model;
+    WordLabelModel& m_model;
     // The Word text shown, as the model gave it.
     std::string m_shown;
 };

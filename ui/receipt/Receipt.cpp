@@ -1,7 +1,7 @@
 #include "ui/receipt/Receipt.h"
 
+#include "ui/support/Maker.h"
 #include "ui/support/Windows1254.h"
-#include "ui/windows/Maker.h"
 
 #include <QBuffer>
 #include <QByteArrayView>

@@ -6,9 +6,9 @@
 #include "ui/controls/FramedBox.h"
 #include "ui/controls/GroupFrame.h"
 #include "ui/controls/TextLabel.h"
+#include "ui/support/Maker.h"
 #include "ui/support/NamedChild.h"
 #include "ui/windows/DialogFrame.h"
-#include "ui/windows/Maker.h"
 
 #include <QKeyEvent>
 

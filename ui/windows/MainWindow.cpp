@@ -15,10 +15,10 @@
 #include "ui/receipt/Receipt.h"
 #include "ui/support/CompiledPictures.h"
 #include "ui/support/ErrorReporter.h"
+#include "ui/support/Maker.h"
 #include "ui/support/NamedChild.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/DialogFrame.h"
-#include "ui/windows/Maker.h"
 #include "ui/windows/ShownAmounts.h"
 
 #include <QAction>
@@ -91,12 +91,12 @@ static_assert(CoversEveryField(FieldLooks) && CoversEveryField(WordsLooks));
 
 } // namespace
 
-MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWidget* parent)
+MainWindow::MainWindow(Calculator& calculator, ErrorReporter& errors, QWidget* parent)
     : QWidget(parent)
+    , m_calculator(calculator)
     , m_errors(errors)
-    , m_calculator(separators)
     , m_receiptDialogs(ReceiptDialogs::standard(this))
-    , m_ytlHeading(NamedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), framed()))
+    , m_ytlHeading(NamedChild<RaisedLabel>("VrLabel5", QStringLiteral("YTL"), this))
     , m_tlHeading(NamedChild<RaisedLabel>("VrLabel4", QStringLiteral("TL"), this))
     , m_balanceCaption(NamedChild<RaisedLabel>("VrLabel3", QStringLiteral("Kalan Bakiye"), this))
     , m_paidCaption(NamedChild<RaisedLabel>("VrLabel2", QStringLiteral("Ödenen Miktar"), this))
@@ -118,28 +118,13 @@ MainWindow::MainWindow(const Separators& separators, ErrorReporter& errors, QWid
     , m_savePdfAction(
           command(QStringLiteral("PDF Olarak Kaydet…"), QKeySequence(Qt::CTRL | Qt::Key_S))) {
     setObjectName(QStringLiteral("Form1"));
+    SetUpDialogFrame(*this, maker::ApplicationTitle(), {755, 559});
     layOut();
     bindEvents();
     // The price in TL is where typing starts, its text selected.
     m_calculator.field(Row::Price, Currency::Tl).selectAll();
     field(Field::TlPrice)->setFocus();
     m_bannerTimer->start(1000);
-}
-
-// The calculator goes before the child widgets; closing the window as it is destroyed still
-// moves the focus out of a field, whose tidying must not reach a calculator that is gone.
-MainWindow::~MainWindow() {
-    for (const FieldPlace& place : Fields) {
-        field(place.field)->detachModel();
-        words(place.field)->detachModel();
-    }
-}
-
-// Set before the first child is made: a child made after the window's font lays its text out in
-// that font alone, where one made before lays it out in the default font first.
-QWidget* MainWindow::framed() {
-    SetUpDialogFrame(*this, maker::ApplicationTitle(), {755, 559});
-    return this;
 }
 
 std::array<AmountEdit*, Fields.size()> MainWindow::makeFields() {

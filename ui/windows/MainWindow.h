@@ -25,8 +25,9 @@ class ShownAmounts;
 class WordsLabel;
 
 // The main window: the banner, the TL and YTL columns, and the price, paid and balance rows,
-// each with its two amount fields and their words. It shows a Calculator, which holds the
-// amounts and runs the conversions; the window binds the controls to it and reports what fails.
+// each with its two amount fields and their words. It shows the Calculator handed to it, which
+// holds the amounts, runs the conversions and outlives the window; the window binds the controls
+// to it and reports what fails.
 // Every component keeps its original name as its object name (docs/components.md).
 //
 // A right click outside the amount fields opens the window's menu: "Kopyala" on a word label,
@@ -36,14 +37,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    MainWindow(const Separators& separators, ErrorReporter& errors, QWidget* parent = nullptr);
-    ~MainWindow() override;
-
-    // The About window that "Hakkında" shows: the one handed over, else one of the window's own,
-    // made when first shown rather than at start-up.
-    void setAboutWindow(AboutWindow* about) { m_about = about; }
-
-    Calculator& calculator() { return m_calculator; }
+    MainWindow(Calculator& calculator, ErrorReporter& errors, QWidget* parent = nullptr);
 
     // The amount field that shows `which` of the calculator's fields.
     AmountEdit* field(Field which) const { return m_fields[IndexOf(which)]; }
@@ -55,8 +49,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The window's frame, title, font and colours; gives the window.
-    QWidget* framed();
     std::array<AmountEdit*, Fields.size()> makeFields();
     std::array<WordsLabel*, Fields.size()> makeWords();
     WordsLabel* words(Field which) const { return m_words[IndexOf(which)]; }
@@ -80,8 +72,9 @@ private:
     void previewReceipt();
     void saveReceiptAsPdf();
 
+    Calculator& m_calculator;
     ErrorReporter& m_errors;
-    Calculator m_calculator;
+    // The About window that "Hakkında" shows, made when first shown rather than at start-up.
     AboutWindow* m_about = nullptr;
     ReceiptDialogs m_receiptDialogs;
 
