@@ -36,7 +36,7 @@ done
 
 # The folders of ui/ build one library, so an include between them builds whichever way it
 # points: they stand in this order, each including only its own headers and those of the folders
-# before it. The support lies below the controls, the controls below what a screen reader, the
+# before it. The support lies below the controls, the controls below what a screen reader and the
 # receipt see of them, and the windows on top of all.
 ui_order=(support controls accessibility receipt windows)
 ui=$(cd "$(dirname "$0")/../../ui" && pwd)
