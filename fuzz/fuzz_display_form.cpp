@@ -3,12 +3,14 @@
 #include "FuzzInput.h"
 
 #include "core/ConversionError.h"
+#include "core/IntegerSignificand.h"
 #include "core/SignificantDigits.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 using namespace tutarix;
@@ -69,6 +71,14 @@ void ExpectDigitsAsGlibc(Amount x) {
     const DecimalSignificand d = SignificandOf(x);
     if (x != 0 && (d.significand != significand || d.exponent != exponent))
         fuzz::Fail("the 18 digits of an amount differ from glibc's");
+    // The integer digits themselves, for every amount from 0.01 to 2^64 and for no other; the
+    // amount nearest to 0.01 lies just below it.
+    const Amount magnitude = std::fabs(x);
+    const std::optional<DecimalSignificand> exact = IntegerSignificand(magnitude);
+    if (exact.has_value() != (magnitude > 0.01L && magnitude < 0x1p64L))
+        fuzz::Fail("the integer digits do not cover exactly the amounts from 0.01 to 2^64");
+    if (exact && (exact->significand != significand || exact->exponent != exponent))
+        fuzz::Fail("the integer digits of an amount differ from glibc's");
 }
 
 // An amount of the shapes people type and the conversions give, where the exact integer paths
