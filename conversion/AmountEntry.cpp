@@ -3,7 +3,6 @@
 #include "conversion/Converter.h"
 #include "spelling/BeyondYtlWords.h"
 #include "spelling/TlWords.h"
-#include "spelling/Utf8Words.h"
 #include "spelling/YtlWords.h"
 
 namespace tutarix {
@@ -21,10 +20,9 @@ void AmountEntry::enter(std::string_view text) {
         Converter::convertRowFromYtl(m_row);
 }
 
-DirectEntry::DirectEntry(Currency entered, const Separators& separators, WordsEncoding encoding)
+DirectEntry::DirectEntry(Currency entered, const Separators& separators)
     : m_entered(entered)
-    , m_separators(separators)
-    , m_encoding(encoding) {}
+    , m_separators(separators) {}
 
 // Step by step what AmountEntry::enter and the Converter do, each field's reading taken from
 // the form written into it, and each conversion a multiplication or division by 10^6.
@@ -42,18 +40,12 @@ void DirectEntry::enter(std::string_view text) {
     }
     const DecimalAmount ytl = WriteAmount(m_ytlText, tl, -YtlToTl, Decimals::Two, m_separators);
     try {
-        if (m_encoding == WordsEncoding::Utf8)
-            YtlAmountToUtf8Words(ytl.amount, m_ytlWords);
-        else
-            m_ytlWords = YtlAmountToWords(ytl.amount);
+        m_ytlWords = YtlAmountToWords(ytl.amount);
     } catch (const BeyondYtlWords&) {
         // Named as the field shows it.
         throw BeyondYtlWords(m_ytlText);
     }
-    if (m_encoding == WordsEncoding::Utf8)
-        TlAmountToUtf8Words(tl.amount, m_tlWords);
-    else
-        m_tlWords = TlAmountToWords(tl.amount);
+    m_tlWords = TlAmountToWords(tl.amount);
 }
 
 } // namespace tutarix

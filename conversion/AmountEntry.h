@@ -1,7 +1,6 @@
 #pragma once
 
 #include "conversion/AmountRow.h"
-#include "spelling/WordsEncoding.h"
 
 #include <string>
 #include <string_view>
@@ -36,10 +35,7 @@ private:
 // line converts with this.
 class DirectEntry {
 public:
-    // The words in the labels' Windows-1254 bytes, or in UTF-8 for a program that writes them
-    // out as they are.
-    DirectEntry(Currency entered, const Separators& separators,
-                WordsEncoding encoding = WordsEncoding::Windows1254);
+    DirectEntry(Currency entered, const Separators& separators);
 
     // As AmountEntry::enter, with the same errors and messages; after one, what the entry holds
     // is left over and the next entry writes all of it again.
@@ -47,14 +43,13 @@ public:
 
     const std::string& tlText() const { return m_tlText; }
     const std::string& ytlText() const { return m_ytlText; }
-    // In the entry's encoding; Windows-1254 bytes are a label's caption.
+    // Windows-1254 bytes, as a label's caption.
     const std::string& tlWords() const { return m_tlWords; }
     const std::string& ytlWords() const { return m_ytlWords; }
 
 private:
     Currency m_entered;
     Separators m_separators;
-    WordsEncoding m_encoding;
     std::string m_tlText;
     std::string m_ytlText;
     std::string m_tlWords;

@@ -2,8 +2,6 @@
 #include "core/ConversionError.h"
 #include "core/NotANumber.h"
 
-#include "Cp1254.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -162,29 +160,6 @@ TEST(DirectEntryTest, ShowsWhatTheRowOfAnAmountEntryShows) {
                 const Outcome expected = ThroughFields(fresh, text);
                 ASSERT_EQ(ThroughFields(used, text), expected) << text;
                 ASSERT_EQ(Direct(quick, text), expected)
-                    << text << (currency == Currency::Tl ? " TL" : " YTL");
-            }
-        }
-    }
-}
-
-std::string Utf8(const std::string& windows1254) {
-    std::string utf8;
-    return test::FromCp1254(windows1254).toUTF8String(utf8);
-}
-
-// The command line writes the words in UTF-8 as the spellers give them, which must be what
-// decoding the labels' Windows-1254 bytes gives; the texts and the errors do not change.
-TEST(DirectEntryTest, SpellsInUtf8WhatTheLabelsHoldInWindows1254) {
-    for (const Separators* s : {&Turkish, &English, &CForm}) {
-        for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
-            DirectEntry labels(currency, *s);
-            DirectEntry utf8(currency, *s, WordsEncoding::Utf8);
-            for (const std::string& text : TextsToEnter(*s)) {
-                Outcome expected = Direct(labels, text);
-                expected.tlWords = Utf8(expected.tlWords);
-                expected.ytlWords = Utf8(expected.ytlWords);
-                ASSERT_EQ(Direct(utf8, text), expected)
                     << text << (currency == Currency::Tl ? " TL" : " YTL");
             }
         }
