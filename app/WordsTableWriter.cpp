@@ -24,14 +24,15 @@ WordsTableWriter::WordsTableWriter(Currency entered, const Separators& separator
 
 void WordsTableWriter::write(std::string_view amount) {
     m_entry.enter(amount);
-    // The words are the labels' Windows-1254 bytes.
-    m_lines += m_entry.tlText();
+    const AmountRow& row = m_entry.row();
+    m_lines += row.tl.text();
     m_lines += '\t';
-    m_lines += m_entry.ytlText();
+    m_lines += row.ytl.text();
     m_lines += '\t';
-    AppendWindows1254AsUtf8(m_lines, m_entry.tlWords());
+    // The labels' words, in their Windows-1254 bytes.
+    AppendWindows1254AsUtf8(m_lines, row.tlWords.text());
     m_lines += '\t';
-    AppendWindows1254AsUtf8(m_lines, m_entry.ytlWords());
+    AppendWindows1254AsUtf8(m_lines, row.ytlWords.text());
     m_lines += '\n';
     wrote();
 }

@@ -31,7 +31,7 @@ private:
     // Sends the lines once they fill a block.
     void wrote();
 
-    DirectEntry m_entry;
+    AmountEntry m_entry;
     int m_fd;
     // The lines not yet sent.
     std::string m_lines;

@@ -16,7 +16,6 @@
 #include <cstring>
 #include <limits>
 #include <locale.h>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -316,43 +315,6 @@ std::string FormatAmount(Amount x, Decimals decimals, const Separators& s, Notat
     return text;
 }
 
-DecimalAmount WriteAmount(std::string& text, const DecimalAmount& x, int scale, Decimals decimals,
-                          const Separators& s) {
-    if (scale <= -ExactPowersOfTen || scale >= ExactPowersOfTen)
-        throw std::out_of_range("a scale of the amount beyond 10^27");
-    // The amount lies within 2^-64 of its number, relatively, and the rounding of the product
-    // adds as much: far below half a unit of an 18th digit (5 x 10^-19 at the least), so the
-    // 18 digits correctly rounded are the number's own. The bounds relative to the value hold
-    // for normal amounts, which a number well inside their range has; the product then needs no
-    // computing.
-    constexpr int NormalDecimalExponent = 4900;
-    Decimal exact;
-    bool numbered = false;
-    if (x.hasNumber) {
-        exact = Decimal::of(x.whole, x.power + scale);
-        numbered =
-            exact.isZero() || (IsNormal(x.amount) && exact.exponent > -NormalDecimalExponent &&
-                               exact.exponent < NormalDecimalExponent);
-    }
-    if (!numbered) {
-        const Amount amount = scale == 0  ? x.amount
-                              : scale > 0 ? x.amount * AmountPowersOfTen[scale]
-                                          : x.amount / AmountPowersOfTen[-scale];
-        CheckFinite(amount);
-        exact = ToDecimal(amount);
-    }
-    const Shown shown = ShownForm(exact, x.amount < 0, decimals, Notation::Display);
-    AssignShown(text, shown, s);
-
-    const Decimal& d = shown.d;
-    DecimalAmount written{0, true, d.digits, d.exponent - (d.count - 1)};
-    if (d.isZero())
-        written.power = 0;
-    else if (!NearestAmount(written.whole, written.power, shown.minus, written.amount))
-        written.amount = ReadAmount(text, s);
-    return written;
-}
-
 namespace {
 
 // An amount text checked for its shape and written in the shape that strtold reads, with the
@@ -481,7 +443,7 @@ bool IsPlainSeparator(char c) {
 // and D / 10^decimals, both exact, is one correctly rounded division, as strtold rounds. False
 // for any other text, which the full reading takes. Separators of one byte only: skipping a
 // thousands separator where it stands then drops the same bytes that ParsedAmount drops first.
-bool ReadQuickly(std::string_view text, const Separators& s, DecimalAmount& read) {
+bool ReadQuickly(std::string_view text, const Separators& s, Amount& read) {
     if (s.decimal.size() != 1 || s.thousands.size() > 1 || !IsPlainSeparator(s.decimal[0]) ||
         (!s.thousands.empty() && !IsPlainSeparator(s.thousands[0])))
         return false;
@@ -515,30 +477,19 @@ bool ReadQuickly(std::string_view text, const Separators& s, DecimalAmount& read
         }
         first = false;
     }
-    if (!digits || !NearestAmount(whole, -decimals, negative, read.amount))
-        return false;
-    // A number of 19 digits is read as well, but its amount's 18 digits are not its own.
-    read.hasNumber = significant <= MostDigits;
-    read.whole = whole;
-    read.power = -decimals;
-    return true;
+    return digits && NearestAmount(whole, -decimals, negative, read);
 }
 
 } // namespace
 
-DecimalAmount ReadDecimalAmount(std::string_view text, const Separators& s) {
-    if (DecimalAmount read; ReadQuickly(text, s, read))
-        return read;
-    const ParsedAmount parsed(text, s);
-    return {parsed.value()};
-}
-
 Amount ReadAmount(std::string_view text, const Separators& s) {
-    return ReadDecimalAmount(text, s).amount;
+    if (Amount read = 0; ReadQuickly(text, s, read))
+        return read;
+    return ParsedAmount(text, s).value();
 }
 
 bool IsReadable(std::string_view text, const Separators& s) {
-    if (DecimalAmount read; ReadQuickly(text, s, read))
+    if (Amount read = 0; ReadQuickly(text, s, read))
         return true;
     try {
         const ParsedAmount parsed(text, s);
