@@ -33,18 +33,6 @@ constexpr int FreeDecimalsMaxPlaces = 14;
 constexpr int MostDigits = SignificantDigits::Count;
 constexpr auto& Powers = WholePowersOfTen;
 
-// 10^0 to 10^27, each exact in the Amount's 64-bit significand (5^27 < 2^64).
-constexpr int ExactPowersOfTen = 28;
-constexpr auto AmountPowersOfTen = [] {
-    std::array<Amount, ExactPowersOfTen> powers{};
-    Amount p = 1;
-    for (Amount& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
-
 // The number of decimal digits of n >= 1: log10(2) is about 1233 / 4096, which makes an estimate
 // from the number of bits that is exact or one short.
 int DigitsOf(std::uint64_t n) {
@@ -285,17 +273,6 @@ void AssignShown(std::string& text, const Shown& shown, const Separators& s) {
     }
 }
 
-// The amount nearest to whole x 10^power: with both exact, one multiplication or division
-// rounds correctly, as strtold does. False where the power of ten is not exact.
-bool NearestAmount(std::uint64_t whole, int power, bool negative, Amount& amount) {
-    if (power <= -ExactPowersOfTen || power >= ExactPowersOfTen)
-        return false;
-    const Amount magnitude = power >= 0 ? static_cast<Amount>(whole) * AmountPowersOfTen[power]
-                                        : static_cast<Amount>(whole) / AmountPowersOfTen[-power];
-    amount = negative ? -magnitude : magnitude;
-    return true;
-}
-
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
     throw NotANumber(text);
 }
@@ -429,68 +406,13 @@ ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
 // The largest amount is about 1.19E4932.
 constexpr long LargestMagnitude = std::numeric_limits<Amount>::max_exponent10;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A separator that the quick reading takes: one byte that is neither a digit, a sign nor an E.
-bool IsPlainSeparator(char c) {
-    return !IsDigit(c) && c != '-' && c != '+' && c != 'e' && c != 'E';
-}
-
-// The reading of what nearly every text is, [-+]digits[,digits] with at most 19 significant
-// digits and 27 decimals, without strtold: the digits make a whole number D below 2^64, exact,
-// and D / 10^decimals, both exact, is one correctly rounded division, as strtold rounds. False
-// for any other text, which the full reading takes. Separators of one byte only: skipping a
-// thousands separator where it stands then drops the same bytes that ParsedAmount drops first.
-bool ReadQuickly(std::string_view text, const Separators& s, Amount& read) {
-    if (s.decimal.size() != 1 || s.thousands.size() > 1 || !IsPlainSeparator(s.decimal[0]) ||
-        (!s.thousands.empty() && !IsPlainSeparator(s.thousands[0])))
-        return false;
-    const char decimal = s.decimal[0];
-    // No byte of a text is a separator of none.
-    const int thousands = s.thousands.empty() ? -1 : static_cast<unsigned char>(s.thousands[0]);
-    std::uint64_t whole = 0;
-    int significant = 0;
-    int decimals = 0;
-    bool digits = false;
-    bool fraction = false;
-    bool negative = false;
-    bool first = true;
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) == thousands)
-            continue;
-        if (IsDigit(c)) {
-            digits = true;
-            decimals += fraction ? 1 : 0;
-            if (whole != 0 || c != '0') {
-                if (++significant > MostDigits + 1)
-                    return false;
-                whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-            }
-        } else if (first && (c == '-' || c == '+')) {
-            negative = c == '-';
-        } else if (c == decimal && !fraction) {
-            fraction = true;
-        } else {
-            return false;
-        }
-        first = false;
-    }
-    return digits && NearestAmount(whole, -decimals, negative, read);
-}
-
 } // namespace
 
 Amount ReadAmount(std::string_view text, const Separators& s) {
-    if (Amount read = 0; ReadQuickly(text, s, read))
-        return read;
     return ParsedAmount(text, s).value();
 }
 
 bool IsReadable(std::string_view text, const Separators& s) {
-    if (Amount read = 0; ReadQuickly(text, s, read))
-        return true;
     try {
         const ParsedAmount parsed(text, s);
         // Only an amount near the largest needs reading to tell whether it overflows.

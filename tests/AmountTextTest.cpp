@@ -185,8 +185,8 @@ Amount StrtoldOf(std::string text) {
     return strtold_l(text.c_str(), nullptr, c);
 }
 
-// The commonest texts, digits with a decimal separator, are read without strtold; what they read
-// as is strtold's amount to the bit, round every limit of that quicker reading.
+// The commonest texts, digits with a decimal separator, read as strtold's amount to the bit, also
+// round the limits of a 64-bit whole number and of a power of ten exact in an Amount.
 TEST(ReadAmount, ReadsWhatStrtoldReads) {
     std::vector<std::string> texts = {
         "-0",
