@@ -5,7 +5,6 @@
 #include "spelling/CheckedIndex.h"
 #include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
-#include "spelling/WordBuffer.h"
 
 #include <algorithm>
 #include <array>
@@ -120,35 +119,40 @@ constexpr TlWordTable Windows1254Words = [] {
 }();
 
 // The words of the amount from the table.
-void AppendWords(WordBuffer& out, Amount x, const TlWordTable& words) {
+void AppendWords(std::string& out, Amount x, const TlWordTable& words) {
     if (std::isnan(x)) {
-        out.append(words.tl);
+        out += words.tl.text();
         return;
     }
     const Amount magnitude = std::fabs(x);
     Groups groups{};
     if (std::isinf(magnitude) || !PutRounded(groups, magnitude)) {
-        out.append(words.tooLarge);
+        out += words.tooLarge.text();
         return;
     }
     for (std::size_t k = 0; k < GroupCount; ++k) {
         const unsigned group = groups[k];
         if (SaysScaleWordAlone(group, GroupCount - 1 - k)) {
-            out.append(words.scales[k]);
+            out += words.scales[k].text();
         } else if (group != 0) {
-            out.append(words.groups[CheckedIndex(group, words.groups.size(), "TL group")]);
-            out.append(words.scales[k]);
+            out += words.groups[CheckedIndex(group, words.groups.size(), "TL group")].text();
+            out += words.scales[k].text();
         }
     }
-    out.append(words.tl);
+    out += words.tl.text();
 }
+
+// Room for the words of any amount, so that the string is allocated once: the longest take
+// under 200 bytes.
+constexpr std::size_t WordsRoom = 256;
 
 } // namespace
 
 std::string TlAmountToWords(Amount x) {
-    WordBuffer out;
+    std::string out;
+    out.reserve(WordsRoom);
     AppendWords(out, x, Windows1254Words);
-    return out.str();
+    return out;
 }
 
 } // namespace tutarix

@@ -6,7 +6,6 @@
 #include "spelling/CheckedIndex.h"
 #include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
-#include "spelling/WordBuffer.h"
 
 #include <algorithm>
 #include <array>
@@ -80,12 +79,13 @@ constexpr YtlWordTable Windows1254Words = [] {
 }();
 
 // A negative group wraps around to beyond the table.
-void AppendGroup(WordBuffer& out, int n, const YtlWordTable& words) {
-    out.append(words.groups[CheckedIndex(static_cast<std::uint64_t>(n), words.groups.size(),
-                                         "YTL group")]);
+void AppendGroup(std::string& out, int n, const YtlWordTable& words) {
+    out +=
+        words.groups[CheckedIndex(static_cast<std::uint64_t>(n), words.groups.size(), "YTL group")]
+            .text();
 }
 
-void AppendWhole(WordBuffer& out, std::uint64_t n, const YtlWordTable& words) {
+void AppendWhole(std::string& out, std::uint64_t n, const YtlWordTable& words) {
     int groups[std::size(ScaleWords)] = {};
     int top = 0;
     for (std::size_t c = 0; n != 0; ++c, n /= 1000) {
@@ -95,10 +95,10 @@ void AppendWhole(WordBuffer& out, std::uint64_t n, const YtlWordTable& words) {
     for (int c = top; c >= 0; --c) {
         const int d = groups[c];
         if (SaysScaleWordAlone(d, c)) {
-            out.append(words.scales[c]);
+            out += words.scales[c].text();
         } else if (d != 0) {
             AppendGroup(out, d, words);
-            out.append(words.scales[c]);
+            out += words.scales[c].text();
         }
     }
 }
@@ -119,7 +119,7 @@ int KurusCount(Amount fraction) {
 }
 
 // The words of the amount from the table; throws as YtlAmountToWords does, before any word.
-void AppendWords(WordBuffer& out, Amount x, const YtlWordTable& words) {
+void AppendWords(std::string& out, Amount x, const YtlWordTable& words) {
     if (!(std::fabs(x) < Limit))
         ThrowOutOfRange(x);
 
@@ -129,33 +129,38 @@ void AppendWords(WordBuffer& out, Amount x, const YtlWordTable& words) {
     const int kurus = KurusCount(a - WholePartAmount(a));
 
     if (negative)
-        out.append(words.minus);
+        out += words.minus.text();
     if (a == 0)
-        out.append(words.zero);
+        out += words.zero.text();
     else
         AppendWhole(out, whole, words);
     // Kurus are spelled also below one lira: fifty kurus must not read as nothing on a receipt.
     if (kurus > 0) {
-        out.append(words.ytl);
+        out += words.ytl.text();
         AppendGroup(out, kurus, words);
-        out.append(words.krs);
+        out += words.krs.text();
     }
 }
+
+// Room for the words of any amount, so that the string is allocated once: the longest take
+// under 200 bytes.
+constexpr std::size_t WordsRoom = 256;
 
 } // namespace
 
 std::string GroupToWords(int n) {
     if (n < 0 || n > 999)
         throw ConversionError("'" + std::to_string(n) + "' is not a group of three digits");
-    WordBuffer out;
+    std::string out;
     AppendGroup(out, n, Windows1254Words);
-    return out.str();
+    return out;
 }
 
 std::string YtlAmountToWords(Amount x) {
-    WordBuffer out;
+    std::string out;
+    out.reserve(WordsRoom);
     AppendWords(out, x, Windows1254Words);
-    return out.str();
+    return out;
 }
 
 } // namespace tutarix
