@@ -4,7 +4,6 @@
 #include "app/RawIo.h"
 #include "app/StandardStreams.h"
 #include "app/WordsCommand.h"
-#include "app/WordsDecoder.h"
 #include "ui/support/LocaleSeparators.h"
 
 #include <QCommandLineParser>
@@ -89,17 +88,12 @@ int ConvertWords(const StandardStreams& streams, const QCommandLineParser& parse
         std::fputs("tutarix: cannot read the input: standard input is closed\n", stderr);
         return WordsCommand::Trouble;
     }
-    const WordsDecoder decoder;
-    if (!decoder.isValid()) {
-        std::fputs("tutarix: this Qt has no Windows-1254 decoder for the words\n", stderr);
-        return WordsCommand::Trouble;
-    }
     // The window's separators, or a plain decimal point with no grouping.
     const Separators separators =
         cLocale ? Separators{".", ""} : LocaleSeparators(QLocale::system());
     WordsCommand command(ytl ? Currency::Ytl : Currency::Tl,
                          cLocale ? WordsCommand::Form::C : WordsCommand::Form::Locale, separators,
-                         decoder, StandardStreams::Output);
+                         StandardStreams::Output);
     if (arguments.isEmpty())
         return command.convertInput(StandardStreams::Input);
     std::vector<std::string> amounts;

@@ -33,11 +33,10 @@ std::string_view Trimmed(std::string_view text) {
 
 } // namespace
 
-WordsCommand::WordsCommand(Currency entered, Form form, const Separators& separators,
-                           const WordsDecoder& decoder, int outFd)
+WordsCommand::WordsCommand(Currency entered, Form form, const Separators& separators, int outFd)
     : m_form(form)
     , m_separators(separators)
-    , m_writer(entered, separators, decoder, outFd) {}
+    , m_writer(entered, separators, outFd) {}
 
 int WordsCommand::convertArguments(const std::vector<std::string>& amounts) {
     std::size_t number = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/WordsDecoder.h"
 #include "app/WordsTableWriter.h"
 
 #include <string>
@@ -27,8 +26,7 @@ public:
 
     enum class Form { Locale, C };
 
-    WordsCommand(Currency entered, Form form, const Separators& separators,
-                 const WordsDecoder& decoder, int outFd);
+    WordsCommand(Currency entered, Form form, const Separators& separators, int outFd);
 
     int convertArguments(const std::vector<std::string>& amounts);
     int convertInput(int inFd);

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/WordsDecoder.h"
 #include "conversion/AmountEntry.h"
 
-#include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,8 +13,7 @@ namespace tutarix {
 // goes out in large blocks.
 class WordsTableWriter {
 public:
-    WordsTableWriter(Currency entered, const Separators& separators, const WordsDecoder& decoder,
-                     int fd);
+    WordsTableWriter(Currency entered, const Separators& separators, int fd);
     WordsTableWriter(const WordsTableWriter&) = delete;
     WordsTableWriter& operator=(const WordsTableWriter&) = delete;
 
@@ -32,18 +28,13 @@ public:
     int error() const { return m_error; }
 
 private:
-    // Where the next `bytes` bytes go, with room for them.
-    char* room(std::size_t bytes);
-    void wrote(const char* end);
+    // Sends the lines once they fill a block.
+    void wrote();
 
-    DirectEntry m_entry;
-    const WordsDecoder& m_decoder;
+    AmountEntry m_entry;
     int m_fd;
-    // The lines not yet sent, the first m_size bytes of the buffer; its pages are touched only
-    // as lines fill them.
-    std::unique_ptr<char[]> m_buffer;
-    std::size_t m_capacity;
-    std::size_t m_size = 0;
+    // The lines not yet sent.
+    std::string m_lines;
     int m_error = 0;
 };
 

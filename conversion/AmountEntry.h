@@ -1,16 +1,14 @@
 #pragma once
 
 #include "conversion/AmountRow.h"
-#include "spelling/WordsEncoding.h"
 
-#include <string>
 #include <string_view>
 
 namespace tutarix {
 
 // A row of its own into which amounts are entered one after the other, each as if typed into
 // one of its fields and the field then left: the row shows what the window's price row would.
-// No balance is worked out; DirectEntry gives the same without the fields.
+// No balance is worked out. The command line converts with it.
 class AmountEntry {
 public:
     AmountEntry(Currency entered, const Separators& separators);
@@ -28,37 +26,6 @@ public:
 private:
     AmountRow m_row;
     Currency m_entered;
-};
-
-// The same texts and words as an AmountEntry's row, worked out straight from one reading of each
-// text: the display forms give the amounts that they read as without being read again, and no
-// field or label is written. Where no one types or watches, the fields add nothing; the command
-// line converts with this.
-class DirectEntry {
-public:
-    // The words in the labels' Windows-1254 bytes, or in UTF-8 for a program that writes them
-    // out as they are.
-    DirectEntry(Currency entered, const Separators& separators,
-                WordsEncoding encoding = WordsEncoding::Windows1254);
-
-    // As AmountEntry::enter, with the same errors and messages; after one, what the entry holds
-    // is left over and the next entry writes all of it again.
-    void enter(std::string_view text);
-
-    const std::string& tlText() const { return m_tlText; }
-    const std::string& ytlText() const { return m_ytlText; }
-    // In the entry's encoding; Windows-1254 bytes are a label's caption.
-    const std::string& tlWords() const { return m_tlWords; }
-    const std::string& ytlWords() const { return m_ytlWords; }
-
-private:
-    Currency m_entered;
-    Separators m_separators;
-    WordsEncoding m_encoding;
-    std::string m_tlText;
-    std::string m_ytlText;
-    std::string m_tlWords;
-    std::string m_ytlWords;
 };
 
 } // namespace tutarix

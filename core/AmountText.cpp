@@ -16,7 +16,6 @@
 #include <cstring>
 #include <limits>
 #include <locale.h>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -33,18 +32,6 @@ constexpr int FreeDecimalsMaxPlaces = 14;
 
 constexpr int MostDigits = SignificantDigits::Count;
 constexpr auto& Powers = WholePowersOfTen;
-
-// 10^0 to 10^27, each exact in the Amount's 64-bit significand (5^27 < 2^64).
-constexpr int ExactPowersOfTen = 28;
-constexpr auto AmountPowersOfTen = [] {
-    std::array<Amount, ExactPowersOfTen> powers{};
-    Amount p = 1;
-    for (Amount& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
 
 // The number of decimal digits of n >= 1: log10(2) is about 1233 / 4096, which makes an estimate
 // from the number of bits that is exact or one short.
@@ -286,17 +273,6 @@ void AssignShown(std::string& text, const Shown& shown, const Separators& s) {
     }
 }
 
-// The amount nearest to whole x 10^power: with both exact, one multiplication or division
-// rounds correctly, as strtold does. False where the power of ten is not exact.
-bool NearestAmount(std::uint64_t whole, int power, bool negative, Amount& amount) {
-    if (power <= -ExactPowersOfTen || power >= ExactPowersOfTen)
-        return false;
-    const Amount magnitude = power >= 0 ? static_cast<Amount>(whole) * AmountPowersOfTen[power]
-                                        : static_cast<Amount>(whole) / AmountPowersOfTen[-power];
-    amount = negative ? -magnitude : magnitude;
-    return true;
-}
-
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
     throw NotANumber(text);
 }
@@ -314,43 +290,6 @@ std::string FormatAmount(Amount x, Decimals decimals, const Separators& s, Notat
     std::string text;
     AssignShown(text, ShownForm(ToDecimal(x), x < 0, decimals, notation), s);
     return text;
-}
-
-DecimalAmount WriteAmount(std::string& text, const DecimalAmount& x, int scale, Decimals decimals,
-                          const Separators& s) {
-    if (scale <= -ExactPowersOfTen || scale >= ExactPowersOfTen)
-        throw std::out_of_range("a scale of the amount beyond 10^27");
-    // The amount lies within 2^-64 of its number, relatively, and the rounding of the product
-    // adds as much: far below half a unit of an 18th digit (5 x 10^-19 at the least), so the
-    // 18 digits correctly rounded are the number's own. The bounds relative to the value hold
-    // for normal amounts, which a number well inside their range has; the product then needs no
-    // computing.
-    constexpr int NormalDecimalExponent = 4900;
-    Decimal exact;
-    bool numbered = false;
-    if (x.hasNumber) {
-        exact = Decimal::of(x.whole, x.power + scale);
-        numbered =
-            exact.isZero() || (IsNormal(x.amount) && exact.exponent > -NormalDecimalExponent &&
-                               exact.exponent < NormalDecimalExponent);
-    }
-    if (!numbered) {
-        const Amount amount = scale == 0  ? x.amount
-                              : scale > 0 ? x.amount * AmountPowersOfTen[scale]
-                                          : x.amount / AmountPowersOfTen[-scale];
-        CheckFinite(amount);
-        exact = ToDecimal(amount);
-    }
-    const Shown shown = ShownForm(exact, x.amount < 0, decimals, Notation::Display);
-    AssignShown(text, shown, s);
-
-    const Decimal& d = shown.d;
-    DecimalAmount written{0, true, d.digits, d.exponent - (d.count - 1)};
-    if (d.isZero())
-        written.power = 0;
-    else if (!NearestAmount(written.whole, written.power, shown.minus, written.amount))
-        written.amount = ReadAmount(text, s);
-    return written;
 }
 
 namespace {
@@ -467,79 +406,13 @@ ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
 // The largest amount is about 1.19E4932.
 constexpr long LargestMagnitude = std::numeric_limits<Amount>::max_exponent10;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A separator that the quick reading takes: one byte that is neither a digit, a sign nor an E.
-bool IsPlainSeparator(char c) {
-    return !IsDigit(c) && c != '-' && c != '+' && c != 'e' && c != 'E';
-}
-
-// The reading of what nearly every text is, [-+]digits[,digits] with at most 19 significant
-// digits and 27 decimals, without strtold: the digits make a whole number D below 2^64, exact,
-// and D / 10^decimals, both exact, is one correctly rounded division, as strtold rounds. False
-// for any other text, which the full reading takes. Separators of one byte only: skipping a
-// thousands separator where it stands then drops the same bytes that ParsedAmount drops first.
-bool ReadQuickly(std::string_view text, const Separators& s, DecimalAmount& read) {
-    if (s.decimal.size() != 1 || s.thousands.size() > 1 || !IsPlainSeparator(s.decimal[0]) ||
-        (!s.thousands.empty() && !IsPlainSeparator(s.thousands[0])))
-        return false;
-    const char decimal = s.decimal[0];
-    // No byte of a text is a separator of none.
-    const int thousands = s.thousands.empty() ? -1 : static_cast<unsigned char>(s.thousands[0]);
-    std::uint64_t whole = 0;
-    int significant = 0;
-    int decimals = 0;
-    bool digits = false;
-    bool fraction = false;
-    bool negative = false;
-    bool first = true;
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) == thousands)
-            continue;
-        if (IsDigit(c)) {
-            digits = true;
-            decimals += fraction ? 1 : 0;
-            if (whole != 0 || c != '0') {
-                if (++significant > MostDigits + 1)
-                    return false;
-                whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-            }
-        } else if (first && (c == '-' || c == '+')) {
-            negative = c == '-';
-        } else if (c == decimal && !fraction) {
-            fraction = true;
-        } else {
-            return false;
-        }
-        first = false;
-    }
-    if (!digits || !NearestAmount(whole, -decimals, negative, read.amount))
-        return false;
-    // A number of 19 digits is read as well, but its amount's 18 digits are not its own.
-    read.hasNumber = significant <= MostDigits;
-    read.whole = whole;
-    read.power = -decimals;
-    return true;
-}
-
 } // namespace
 
-DecimalAmount ReadDecimalAmount(std::string_view text, const Separators& s) {
-    if (DecimalAmount read; ReadQuickly(text, s, read))
-        return read;
-    const ParsedAmount parsed(text, s);
-    return {parsed.value()};
-}
-
 Amount ReadAmount(std::string_view text, const Separators& s) {
-    return ReadDecimalAmount(text, s).amount;
+    return ParsedAmount(text, s).value();
 }
 
 bool IsReadable(std::string_view text, const Separators& s) {
-    if (DecimalAmount read; ReadQuickly(text, s, read))
-        return true;
     try {
         const ParsedAmount parsed(text, s);
         // Only an amount near the largest needs reading to tell whether it overflows.

@@ -2,7 +2,6 @@
 
 #include "core/Amount.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,32 +35,10 @@ enum class Notation { Display, Plain };
 std::string FormatAmount(Amount x, Decimals decimals, const Separators& s,
                          Notation notation = Notation::Display);
 
-// An amount and the decimal number that it was read or shown as, whole x 10^power with whole
-// below 10^18, of which it is the nearest amount; where there is no such number, hasNumber is
-// false. An amount's 18 significant digits correctly rounded are its number's: the display form
-// takes them from the number without converting the amount again.
-struct DecimalAmount {
-    Amount amount = 0;
-    bool hasNumber = false;
-    std::uint64_t whole = 0;
-    int power = 0;
-};
-
-// The display form (Notation::Display) of x.amount x 10^scale, |scale| <= 27, the product
-// rounded as Amount arithmetic rounds it (a division for a negative scale), written over `text`
-// (whose room is kept). Gives the amount that the form reads as, ReadAmount(text, s), and the
-// number it shows, both worked out from the digits written rather than by reading them again.
-// Throws as FormatAmount does.
-DecimalAmount WriteAmount(std::string& text, const DecimalAmount& x, int scale, Decimals decimals,
-                          const Separators& s);
-
 // The amount nearest to an amount text: thousands separators are ignored, the empty text and a
 // lone "-" read 0. Throws ConversionError ("'%s' is not a valid floating point value") for any
 // other shape and for values beyond the Amount's range.
 Amount ReadAmount(std::string_view text, const Separators& s);
-
-// ReadAmount, with the number read where it has at most 18 significant digits.
-DecimalAmount ReadDecimalAmount(std::string_view text, const Separators& s);
 
 // Whether ReadAmount reads the text; without reading it where its shape and size tell.
 bool IsReadable(std::string_view text, const Separators& s);

@@ -3,12 +3,14 @@
 #include "FuzzInput.h"
 
 #include "core/ConversionError.h"
+#include "core/IntegerSignificand.h"
 #include "core/SignificantDigits.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 using namespace tutarix;
@@ -20,37 +22,6 @@ void ExpectStable(Amount x, Decimals decimals, const Separators& s) {
     const Amount reading = ReadAmount(shown, s);
     if (FormatAmount(reading, decimals, s) != shown)
         fuzz::Fail("a display form does not read back to itself");
-    std::string written;
-    const DecimalAmount value = WriteAmount(written, {x}, 0, decimals, s);
-    if (written != shown)
-        fuzz::Fail("WriteAmount writes another text than FormatAmount");
-    if (std::memcmp(&value.amount, &reading, 10) != 0)
-        fuzz::Fail("WriteAmount gives another amount than the reading of its text");
-    // The number of the form read goes on to the same form and amount, also converted between
-    // TL and YTL.
-    const DecimalAmount read = ReadDecimalAmount(shown, s);
-    for (const int scale : {0, 6, -6}) {
-        const Amount scaled = scale == 6  ? reading * TlPerYtl
-                              : scale < 0 ? reading / TlPerYtl
-                                          : reading;
-        std::string expected;
-        try {
-            expected = FormatAmount(scaled, decimals, s);
-        } catch (const ConversionError&) {
-            expected = "overflow";
-        }
-        try {
-            const DecimalAmount again = WriteAmount(written, read, scale, decimals, s);
-            if (written != expected)
-                fuzz::Fail("the digits of a number read give another text than the amount's");
-            const Amount readAgain = ReadAmount(written, s);
-            if (std::memcmp(&again.amount, &readAgain, 10) != 0)
-                fuzz::Fail("WriteAmount of a number gives another amount than its text's");
-        } catch (const ConversionError&) {
-            if (expected != "overflow")
-                fuzz::Fail("WriteAmount of a number fails where FormatAmount does not");
-        }
-    }
     if (shown.find("inf") != std::string::npos || shown.find("nan") != std::string::npos)
         fuzz::Fail("a display form shows inf or nan");
 }
@@ -69,6 +40,14 @@ void ExpectDigitsAsGlibc(Amount x) {
     const DecimalSignificand d = SignificandOf(x);
     if (x != 0 && (d.significand != significand || d.exponent != exponent))
         fuzz::Fail("the 18 digits of an amount differ from glibc's");
+    // The integer digits themselves, for every amount from 0.01 to 2^64 and for no other; the
+    // amount nearest to 0.01 lies just below it.
+    const Amount magnitude = std::fabs(x);
+    const std::optional<DecimalSignificand> exact = IntegerSignificand(magnitude);
+    if (exact.has_value() != (magnitude > 0.01L && magnitude < 0x1p64L))
+        fuzz::Fail("the integer digits do not cover exactly the amounts from 0.01 to 2^64");
+    if (exact && (exact->significand != significand || exact->exponent != exponent))
+        fuzz::Fail("the integer digits of an amount differ from glibc's");
 }
 
 // An amount of the shapes people type and the conversions give, where the exact integer paths

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace tutarix {
 
-// A text of a word table, kept in a fixed 32-byte record so that appending it is one
-// constant-size copy instead of a call to memcpy with a varying length.
+// A text of a word table, in a record of fixed room: the tables of words joined from other words
+// are built at compile time.
 class Word {
 public:
     static constexpr std::size_t Capacity = 31;
@@ -37,7 +38,7 @@ public:
         return *this;
     }
 
-    constexpr const char* data() const { return m_text; }
+    constexpr std::string_view text() const { return {m_text, m_size}; }
     constexpr std::size_t size() const { return m_size; }
 
 private:

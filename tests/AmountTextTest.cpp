@@ -185,8 +185,8 @@ Amount StrtoldOf(std::string text) {
     return strtold_l(text.c_str(), nullptr, c);
 }
 
-// The commonest texts, digits with a decimal separator, are read without strtold; what they read
-// as is strtold's amount to the bit, round every limit of that quicker reading.
+// The commonest texts, digits with a decimal separator, read as strtold's amount to the bit, also
+// round the limits of a 64-bit whole number and of a power of ten exact in an Amount.
 TEST(ReadAmount, ReadsWhatStrtoldReads) {
     std::vector<std::string> texts = {
         "-0",
@@ -234,122 +234,6 @@ TEST(ReadAmount, ReadsWhatStrtoldReads) {
     EXPECT_TRUE(SameAmount(ReadAmount(".-1.2,3.4", Turkish), StrtoldOf("-12,34")));
     EXPECT_TRUE(SameAmount(ReadAmount("-0", Turkish), -0.0L));
     EXPECT_TRUE(SameAmount(ReadAmount("-", Turkish), 0.0L));
-}
-
-// The number read goes with the amount where it has at most 18 significant digits.
-TEST(ReadDecimalAmount, KeepsTheNumberOfEighteenDigitsAtMost) {
-    const DecimalAmount grouped = ReadDecimalAmount("-1.500.000,250", Turkish);
-    EXPECT_TRUE(SameAmount(grouped.amount, -1500000.25L));
-    EXPECT_TRUE(grouped.hasNumber);
-    EXPECT_EQ(grouped.whole, 1500000250U);
-    EXPECT_EQ(grouped.power, -3);
-    const DecimalAmount eighteen = ReadDecimalAmount("0,000999999999999999999", Turkish);
-    EXPECT_TRUE(eighteen.hasNumber);
-    EXPECT_EQ(eighteen.whole, 999999999999999999U);
-    EXPECT_EQ(eighteen.power, -21);
-    const DecimalAmount nineteen = ReadDecimalAmount("9999999999999999999", Turkish);
-    EXPECT_TRUE(SameAmount(nineteen.amount, 9999999999999999999.0L));
-    EXPECT_FALSE(nineteen.hasNumber);
-    const DecimalAmount exponent = ReadDecimalAmount("1E2", Turkish);
-    EXPECT_TRUE(SameAmount(exponent.amount, 100));
-    EXPECT_FALSE(exponent.hasNumber);
-    EXPECT_FALSE(ReadDecimalAmount("1\xE2\x80\x99"
-                                   "000.5",
-                                   {".", "\xE2\x80\x99"})
-                     .hasNumber);
-}
-
-// WriteAmount writes what FormatAmount writes of the amount times a power of ten, and gives what
-// ReadAmount reads from it, to the bit, for amounts of every size, read or not, both kinds of
-// field and separators of one and several bytes.
-TEST(WriteAmount, WritesTheDisplayFormAndGivesItsReading) {
-    const Separators arabic{"\xD9\xAB", "\xD9\xAC"};
-    const Separators plain{".", ""};
-    std::vector<Amount> amounts = {0,
-                                   -0.0L,
-                                   0.005L,
-                                   -0.005L,
-                                   0.0049999L,
-                                   1.005L,
-                                   2.675L,
-                                   999.995L,
-                                   1.0L / 3,
-                                   99999999999999.94L,
-                                   99999999999999.96L,
-                                   123456789012345.67L,
-                                   999999999999999999.0L,
-                                   1e18L,
-                                   1e27L,
-                                   1e28L,
-                                   1.234567890123456789e25L,
-                                   0x1p63L,
-                                   0x1p64L,
-                                   1e-20L,
-                                   1e-30L,
-                                   std::numeric_limits<Amount>::max(),
-                                   std::numeric_limits<Amount>::min(),
-                                   std::numeric_limits<Amount>::denorm_min()};
-    std::mt19937_64 random(1);
-    std::uniform_int_distribution<int> exponent(-35, 35);
-    std::uniform_real_distribution<double> mantissa(-10, 10);
-    for (int i = 0; i < 1000; ++i) {
-        amounts.push_back(static_cast<Amount>(mantissa(random)) *
-                          std::pow(10.0L, static_cast<Amount>(exponent(random))));
-        amounts.push_back(static_cast<Amount>(random() % 100000000000000000ULL) / 100);
-        amounts.push_back(static_cast<Amount>(random() % 10000000000000ULL) / 100 * TlPerYtl);
-    }
-    // The number with no trailing zeros in its whole number.
-    const auto normalized = [](DecimalAmount x) {
-        while (x.whole != 0 && x.whole % 10 == 0) {
-            x.whole /= 10;
-            ++x.power;
-        }
-        return std::pair(x.whole, x.whole == 0 ? 0 : x.power);
-    };
-    std::string text = "left over";
-    const auto expectWritten = [&](const DecimalAmount& x, int scale, Decimals decimals,
-                                   const Separators& s) {
-        const Amount amount = scale == 6    ? x.amount * TlPerYtl
-                              : scale == -6 ? x.amount / TlPerYtl
-                                            : x.amount;
-        if (!std::isfinite(amount)) {
-            ASSERT_THROW(WriteAmount(text, x, scale, decimals, s), ConversionError);
-            return;
-        }
-        const DecimalAmount written = WriteAmount(text, x, scale, decimals, s);
-        ASSERT_EQ(text, FormatAmount(amount, decimals, s)) << static_cast<double>(x.amount);
-        ASSERT_TRUE(SameAmount(written.amount, ReadAmount(text, s))) << text;
-        ASSERT_TRUE(written.hasNumber) << text;
-        // The number shown is the one read from the text, where the reading keeps it.
-        const DecimalAmount read = ReadDecimalAmount(text, s);
-        if (read.hasNumber)
-            ASSERT_EQ(normalized(written), normalized(read)) << text;
-    };
-    for (const Amount x : amounts) {
-        for (const Amount amount : {x, -x}) {
-            for (const Separators* s : {&Turkish, &English, &arabic, &plain}) {
-                for (const Decimals decimals : {Decimals::Two, Decimals::AsNeeded}) {
-                    // Without a number, with the number of its display form as read, and
-                    // converted between TL and YTL.
-                    const std::string shown = FormatAmount(amount, decimals, *s);
-                    const DecimalAmount read = ReadDecimalAmount(shown, *s);
-                    for (const int scale : {0, 6, -6}) {
-                        expectWritten({amount}, scale, decimals, *s);
-                        expectWritten(read, scale, decimals, *s);
-                    }
-                }
-            }
-        }
-    }
-    EXPECT_THROW(
-        WriteAmount(text, {std::numeric_limits<Amount>::infinity()}, 0, Decimals::Two, Turkish),
-        ConversionError);
-    EXPECT_THROW(WriteAmount(text, {std::numeric_limits<Amount>::quiet_NaN()}, 0,
-                             Decimals::AsNeeded, Turkish),
-                 ConversionError);
-    EXPECT_THROW(
-        WriteAmount(text, ReadDecimalAmount("1,1E4932", Turkish), 6, Decimals::AsNeeded, Turkish),
-        ConversionError);
 }
 
 TEST(ReadAmount, ReadsEnglishSeparators) {

@@ -1,5 +1,4 @@
 #include "spelling/TlWords.h"
-#include "spelling/Utf8Words.h"
 
 #include "Cp1254.h"
 #include "SpelledAmount.h"
@@ -21,13 +20,6 @@ class TlAmountToWordsTest : public ::testing::TestWithParam<TlCase> {};
 
 TEST_P(TlAmountToWordsTest, SpellsTheAmount) {
     EXPECT_EQ(TlAmountToWords(GetParam().amount), Cp1254(GetParam().words));
-}
-
-// The command line's words: the same in UTF-8, spelled over the words of an amount before.
-TEST_P(TlAmountToWordsTest, SpellsTheAmountInUtf8) {
-    std::string words = "Bin Milyon Milyar Trilyon Katrilyon Dokuzyüz Doksan Dokuz";
-    TlAmountToUtf8Words(GetParam().amount, words);
-    EXPECT_EQ(words, GetParam().words);
 }
 
 const Amount HalfLess2Pow64 = 0.5L - std::ldexp(1.0L, -64);
@@ -98,21 +90,6 @@ TEST(TlAmountToWords, WritesBothSixesAndTheTurkishLettersAsWindows1254Bytes) {
     EXPECT_EQ(TlAmountToWords(234), "\xDDkiy\xFCz Otuz D\xF6rt TL");
     EXPECT_EQ(TlAmountToWords(345), "\xDC\xE7y\xFCz K\xFDrk Be\xFE TL");
     EXPECT_EQ(TlAmountToWords(70), "Yetmi\xFE TL");
-}
-
-// Every group's words before every scale word, in UTF-8 as decoding the Windows-1254 ones gives.
-TEST(TlAmountToWords, SpellsEveryWordInUtf8AsItsWindows1254BytesDecode) {
-    std::string utf8;
-    Amount scale = 1;
-    for (int k = 0; k < 8; ++k, scale *= 1000) {
-        for (int n = 0; n < 1000; ++n) {
-            const Amount x = n * scale;
-            TlAmountToUtf8Words(x, utf8);
-            std::string decoded;
-            test::FromCp1254(TlAmountToWords(x)).toUTF8String(decoded);
-            ASSERT_EQ(utf8, decoded) << n << " x 1000^" << k;
-        }
-    }
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "spelling/YtlWords.h"
 #include "core/ConversionError.h"
-#include "spelling/Utf8Words.h"
 
 #include "Cp1254.h"
 #include "SpelledAmount.h"
@@ -22,13 +21,6 @@ class YtlAmountToWordsTest : public ::testing::TestWithParam<YtlCase> {};
 
 TEST_P(YtlAmountToWordsTest, SpellsTheAmount) {
     EXPECT_EQ(YtlAmountToWords(GetParam().amount), Cp1254(GetParam().words));
-}
-
-// The command line's words: the same in UTF-8, spelled over the words of an amount before.
-TEST_P(YtlAmountToWordsTest, SpellsTheAmountInUtf8) {
-    std::string words = "Bin Milyon Milyar Trilyon Katrilyon Dokuzyüz Doksan Dokuz";
-    YtlAmountToUtf8Words(GetParam().amount, words);
-    EXPECT_EQ(words, GetParam().words);
 }
 
 const Amount Below1E18 = std::nextafter(1e18L, 0.0L);
@@ -118,22 +110,6 @@ TEST(YtlAmountToWords, WritesTurkishLettersAsWindows1254Bytes) {
     EXPECT_EQ(GroupToWords(70), "Yetmi\xFE ");
     EXPECT_EQ(YtlAmountToWords(0.5L), " YTL Elli  Kr\xFE");
     EXPECT_EQ(YtlAmountToWords(0), "Sifir");
-}
-
-// Every group's words before every scale word and as kurus, in UTF-8 as decoding the
-// Windows-1254 ones gives.
-TEST(YtlAmountToWords, SpellsEveryWordInUtf8AsItsWindows1254BytesDecode) {
-    std::string utf8;
-    Amount scale = 1;
-    for (int k = 0; k < 6; ++k, scale *= 1000) {
-        for (int n = 0; n < 1000; ++n) {
-            const Amount x = -(n * scale + static_cast<Amount>(n % 100) / 100);
-            YtlAmountToUtf8Words(x, utf8);
-            std::string decoded;
-            test::FromCp1254(YtlAmountToWords(x)).toUTF8String(decoded);
-            ASSERT_EQ(utf8, decoded) << n << " x 1000^" << k;
-        }
-    }
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 #include "core/ConversionError.h"
 #include "core/NotANumber.h"
 
-#include "Cp1254.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -35,12 +33,14 @@ void PrintTo(const Outcome& o, std::ostream* os) {
     *os << (o.error.empty() ? o.tl + " | " + o.ytl : o.error);
 }
 
-template <typename Entry, typename Shown>
-Outcome OutcomeOf(Entry& entry, const std::string& text, Shown shown) {
+Outcome OutcomeOf(AmountEntry& entry, const std::string& text) {
     Outcome out;
     try {
         entry.enter(text);
-        shown(entry, out);
+        out.tl = entry.row().tl.text();
+        out.ytl = entry.row().ytl.text();
+        out.tlWords = entry.row().tlWords.text();
+        out.ytlWords = entry.row().ytlWords.text();
     } catch (const NotANumber& e) {
         out.error = e.what();
         out.notANumber = true;
@@ -48,24 +48,6 @@ Outcome OutcomeOf(Entry& entry, const std::string& text, Shown shown) {
         out.error = e.what();
     }
     return out;
-}
-
-Outcome ThroughFields(AmountEntry& entry, const std::string& text) {
-    return OutcomeOf(entry, text, [](const AmountEntry& e, Outcome& out) {
-        out.tl = e.row().tl.text();
-        out.ytl = e.row().ytl.text();
-        out.tlWords = e.row().tlWords.text();
-        out.ytlWords = e.row().ytlWords.text();
-    });
-}
-
-Outcome Direct(DirectEntry& entry, const std::string& text) {
-    return OutcomeOf(entry, text, [](const DirectEntry& e, Outcome& out) {
-        out.tl = e.tlText();
-        out.ytl = e.ytlText();
-        out.tlWords = e.tlWords();
-        out.ytlWords = e.ytlWords();
-    });
 }
 
 // Texts of every kind an entry is given: whole amounts and kurus of every size, decimals beyond
@@ -150,49 +132,23 @@ std::vector<std::string> TextsToEnter(const Separators& s) {
     return texts;
 }
 
-// The command line converts straight from the reading; it shows what a row of fields and labels
-// shows, and fails with the same messages, whatever was entered before.
-TEST(DirectEntryTest, ShowsWhatTheRowOfAnAmountEntryShows) {
+// The command line enters amount after amount into one entry: each shows what it would in an
+// entry of its own, and fails with the same message, whatever was entered before.
+TEST(AmountEntryTest, ShowsEachAmountAsAFreshEntryWould) {
     for (const Separators* s : {&Turkish, &English, &CForm}) {
         for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
             AmountEntry used(currency, *s);
-            DirectEntry quick(currency, *s);
             for (const std::string& text : TextsToEnter(*s)) {
                 AmountEntry fresh(currency, *s);
-                const Outcome expected = ThroughFields(fresh, text);
-                ASSERT_EQ(ThroughFields(used, text), expected) << text;
-                ASSERT_EQ(Direct(quick, text), expected)
+                ASSERT_EQ(OutcomeOf(used, text), OutcomeOf(fresh, text))
                     << text << (currency == Currency::Tl ? " TL" : " YTL");
             }
         }
     }
 }
 
-std::string Utf8(const std::string& windows1254) {
-    std::string utf8;
-    return test::FromCp1254(windows1254).toUTF8String(utf8);
-}
-
-// The command line writes the words in UTF-8 as the spellers give them, which must be what
-// decoding the labels' Windows-1254 bytes gives; the texts and the errors do not change.
-TEST(DirectEntryTest, SpellsInUtf8WhatTheLabelsHoldInWindows1254) {
-    for (const Separators* s : {&Turkish, &English, &CForm}) {
-        for (const Currency currency : {Currency::Tl, Currency::Ytl}) {
-            DirectEntry labels(currency, *s);
-            DirectEntry utf8(currency, *s, WordsEncoding::Utf8);
-            for (const std::string& text : TextsToEnter(*s)) {
-                Outcome expected = Direct(labels, text);
-                expected.tlWords = Utf8(expected.tlWords);
-                expected.ytlWords = Utf8(expected.ytlWords);
-                ASSERT_EQ(Direct(utf8, text), expected)
-                    << text << (currency == Currency::Tl ? " TL" : " YTL");
-            }
-        }
-    }
-}
-
-TEST(DirectEntryTest, NamesTheAmountBeyondTheWordsAsItsFieldShowsIt) {
-    DirectEntry tl(Currency::Tl, Turkish);
+TEST(AmountEntryTest, NamesTheAmountBeyondTheWordsAsItsFieldShowsIt) {
+    AmountEntry tl(Currency::Tl, Turkish);
     try {
         tl.enter("1E24");
         FAIL();
@@ -200,8 +156,8 @@ TEST(DirectEntryTest, NamesTheAmountBeyondTheWordsAsItsFieldShowsIt) {
         EXPECT_STREQ(e.what(), "'1E18' is beyond the range of the YTL words");
     }
     tl.enter("1.500.000");
-    EXPECT_EQ(tl.tlText(), "1.500.000");
-    EXPECT_EQ(tl.ytlText(), "1,50");
+    EXPECT_EQ(tl.row().tl.text(), "1.500.000");
+    EXPECT_EQ(tl.row().ytl.text(), "1,50");
 }
 
 } // namespace
