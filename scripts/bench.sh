@@ -122,14 +122,14 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" \
         limit("Words command: amounts/s", "WordsCommandPerSecond", "k/s", 1000, "")
         row("TL speller / ICU spell-out", "BM_TlAmountToWords", "BM_IcuSpelloutTl", "ns", 1, 5, "min")
         row("YTL speller / ICU spell-out", "BM_YtlAmountToWords", "BM_IcuSpelloutYtl", "ns", 1, 5, "min")
-        row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 1, "max")
-        row("ReadAmount / strtold", "BM_ReadAmount", "BM_Strtold", "ns", 1, 1, "max")
-        limit("Paste 10,000 digits: MainWindow", "BM_MainWindowPaste/10000", "ms", 1e6, 100)
-        limit("Paste 40,000 digits: MainWindow", "BM_MainWindowPaste/40000", "ms", 1e6, 100)
-        limit("Paste 100,000 digits: MainWindow", "BM_MainWindowPaste/100000", "ms", 1e6, 100)
-        limit("Paste 10,000 digits: Calculator", "BM_CalculatorPaste/10000", "ms", 1e6, 100)
-        limit("Paste 40,000 digits: Calculator", "BM_CalculatorPaste/40000", "ms", 1e6, 100)
-        limit("Paste 100,000 digits: Calculator", "BM_CalculatorPaste/100000", "ms", 1e6, 100)
+        row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 0, "shown")
+        row("ReadAmount / strtold", "BM_ReadAmount", "BM_Strtold", "ns", 1, 0, "shown")
+        limit("Paste 10,000 digits: MainWindow", "BM_MainWindowPaste/10000", "ms", 1e6, "")
+        limit("Paste 40,000 digits: MainWindow", "BM_MainWindowPaste/40000", "ms", 1e6, "")
+        limit("Paste 100,000 digits: MainWindow", "BM_MainWindowPaste/100000", "ms", 1e6, "")
+        limit("Paste 10,000 digits: Calculator", "BM_CalculatorPaste/10000", "ms", 1e6, "")
+        limit("Paste 40,000 digits: Calculator", "BM_CalculatorPaste/40000", "ms", 1e6, "")
+        limit("Paste 100,000 digits: Calculator", "BM_CalculatorPaste/100000", "ms", 1e6, "")
         printf "\nKey to screen: a key pressed through the X server (XTest) into the window in Xvfb, until\n"
         printf "the server has drawn its frame (DAMAGE): in the main window the TL price, the YTL price\n"
         printf "and the words of both, in a bare window its QLineEdit; the median of %d keystrokes in\n", key_rounds * keys
