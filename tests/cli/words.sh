@@ -339,7 +339,7 @@ for _ in $(seq 100); do
 done
 x=$(cat "$work/display")
 [ -n "$x" ] || fail "Xvfb did not start"
-for n in $(seq 90 199); do
+for n in $(seq 900 999); do
     xdpyinfo -display ":$n" >/dev/null 2>&1 || break
 done
 no_display="tutarix: there is no display to show the window on; tutarix --words converts amounts without one"
