@@ -17,8 +17,11 @@ void CsvWriter::field(std::string_view text) {
     if (m_inRecord)
         m_records += m_separator;
     m_inRecord = true;
-    const char special[] = {m_separator, '"', '\r', '\n'};
-    if (text.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+    // By hand: find_first_of searches the set with memchr for every byte.
+    bool quoted = false;
+    for (const char c : text)
+        quoted = quoted || c == m_separator || c == '"' || c == '\r' || c == '\n';
+    if (!quoted) {
         m_records += text;
         return;
     }
