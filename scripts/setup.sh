@@ -30,6 +30,9 @@ packages=(
     # The screen reader's test: the accessibility bus, a session bus to start it on, and
     # Debian's Python with GDBus to read and work the program over it.
     at-spi2-core dbus-daemon python3-gi gir1.2-glib-2.0
+    # The palette test: the desktop themes it starts the program under (qt6ct's, GTK's through
+    # Qt's GTK platform theme) and the screenshots it measures.
+    qt6ct qt6-gtk-platformtheme imagemagick
 )
 
 # Further packages that a script needs for itself may be named on the command line.
