@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(cells[0], QString("<td>&lt;b&gt;Fiyat&lt;/b&gt; &amp; &quot;KDV&quot;</td>"));
         QCOMPARE(cells[3], QString("<td>Bir Milyon İkiyüz Otuz Bin TL</td>"));
         QCOMPARE(cells[4], QString("<td>Bir &#32;YTL Yirmi Üç &#32;Krş</td>"));
-        QCOMPARE(cells[5], QString("<td>&#32;Ödenen &#32;</td>"));
+        QCOMPARE(cells[5], QString("<td> &#32;Ödenen &#32;</td>"));
         QCOMPARE(cells[9], QString("<td>İki&#32;</td>"));
         QCOMPARE(cells[12], QString("<td sdval=\"-0.77\" sdnum=\"1033;0;#,##0.00\">-0,77</td>"));
         QCOMPARE(cells[14], QString("<td>- &#32;YTL Yetmiş Yedi &#32;Krş</td>"));

@@ -17,18 +17,22 @@ ShownAmounts::Figure Shown(Calculator& calculator, Row row, Currency currency) {
 }
 
 // A cell's text in HTML: its markup escaped, and each blank that HTML would fold into the one
-// before it, or drop at either end, written as a character of its own (the YTL words keep two
-// blanks before "YTL" and before "Krş", "İki " its trailing one).
+// before it, or drop at either end, written as a character reference, which LibreOffice keeps
+// (the YTL words keep two blanks before "YTL" and before "Krş", and "İki " its trailing one).
+// LibreOffice drops a cell's first blank whatever its form, so a text that starts with one
+// gives it a plain blank to drop.
 QString HtmlText(const QString& text) {
     const QString escaped = text.toHtmlEscaped();
     QString html;
     for (qsizetype i = 0; i < escaped.size(); ++i) {
-        const bool kept =
-            escaped[i] == u' ' && (i == 0 || i + 1 == escaped.size() || escaped[i - 1] == u' ');
-        if (kept)
+        if (escaped[i] != u' ')
+            html += escaped[i];
+        else if (i == 0)
+            html += QStringLiteral(" &#32;");
+        else if (i + 1 == escaped.size() || escaped[i - 1] == u' ')
             html += QStringLiteral("&#32;");
         else
-            html += escaped[i];
+            html += u' ';
     }
     return html;
 }
