@@ -38,7 +38,7 @@ copy() {
     local keys
     for keys in "$@"; do
         if [ "$keys" = Tab ]; then
-            xdotool key --window "$window" Tab
+            xdotool key Tab
         else
             xdotool type --delay 20 "$keys"
         fi
