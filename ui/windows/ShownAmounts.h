@@ -44,9 +44,9 @@ public:
     // words as shown, separated by tabs.
     QString tabSeparated() const;
     // The same table as an HTML document, for a spreadsheet to paste: each cell shows the same
-    // text, and each amount's cell also holds its value as LibreOffice writes one itself, which
-    // a sheet of any locale reads as that number, grouped in thousands with the decimals of its
-    // field.
+    // text, and each amount's cell also holds its value as LibreOffice writes one itself, which a
+    // sheet of any locale reads as that number, and a format that shows it grouped in thousands
+    // with its decimals.
     QString html() const;
 
 private:
