@@ -33,6 +33,8 @@ packages=(
     # The palette test: the desktop themes it starts the program under (qt6ct's, GTK's through
     # Qt's GTK platform theme) and the screenshots it measures.
     qt6ct qt6-gtk-platformtheme imagemagick
+    # The copied amounts are imported by LibreOffice Calc, headless.
+    libreoffice-calc-nogui
 )
 
 # Further packages that a script needs for itself may be named on the command line.
