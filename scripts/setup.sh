@@ -30,7 +30,11 @@ packages=(
     # The screen reader's test: the accessibility bus, a session bus to start it on, and
     # Debian's Python with GDBus to read and work the program over it.
     at-spi2-core dbus-daemon python3-gi gir1.2-glib-2.0
-    # The CSV round trip saves and opens the sheets with LibreOffice Calc itself, headless.
+    # The palette test: the desktop themes it starts the program under (qt6ct's, GTK's through
+    # Qt's GTK platform theme) and the screenshots it measures.
+    qt6ct qt6-gtk-platformtheme imagemagick
+    # The copied amounts are imported by LibreOffice Calc, headless, and the CSV round trip saves
+    # and opens its sheets with it.
     libreoffice-calc-nogui
 )
 

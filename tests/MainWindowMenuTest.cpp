@@ -174,6 +174,41 @@ private slots:
                          "Kalan Bakiye\t-500.000\t-0,50\tBeşyüz Bin TL\t-  YTL Elli  Krş\n"));
     }
 
+    // Beside the plain text, the same table in HTML for a spreadsheet, its amount cells holding
+    // their values.
+    void copyingTheAmountsGivesAnHtmlTableToo() {
+        QTest::keyClicks(tlPrice, "1234567");
+        windows->tab();
+        QTest::mouseClick(windows->field(Field::YtlPaid), Qt::LeftButton);
+        QTest::keyClicks(windows->field(Field::YtlPaid), "2");
+        rightClick(form, QPoint(5, 300), "Tutarları Kopyala");
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QCOMPARE(copied->formats(), QStringList({"text/plain", "text/html"}));
+        QCOMPARE(copied->text(),
+                 QString("Mal / Hizmet Fiyatı\t1.230.000\t1,23\tBir Milyon İkiyüz Otuz Bin TL\t"
+                         "Bir  YTL Yirmi Üç  Krş\n"
+                         "Ödenen Miktar\t2.000.000\t2,00\tİki Milyon TL\tİki \n"
+                         "Kalan Bakiye\t-770.000\t-0,77\tYediyüz Yetmiş Bin TL\t"
+                         "-  YTL Yetmiş Yedi  Krş\n"));
+        const QString html = copied->html();
+        for (const char* row :
+             {"<tr><td>Mal / Hizmet Fiyatı</td>"
+              "<td sdval=\"1230000\" sdnum=\"1033;0;#,##0\">1.230.000</td>"
+              "<td sdval=\"1.23\" sdnum=\"1033;0;#,##0.00\">1,23</td>"
+              "<td>Bir Milyon İkiyüz Otuz Bin TL</td><td>Bir &#32;YTL Yirmi Üç "
+              "&#32;Krş</td></tr>\n",
+              "<tr><td>Ödenen Miktar</td>"
+              "<td sdval=\"2000000\" sdnum=\"1033;0;#,##0\">2.000.000</td>"
+              "<td sdval=\"2.00\" sdnum=\"1033;0;#,##0.00\">2,00</td>"
+              "<td>İki Milyon TL</td><td>İki&#32;</td></tr>\n",
+              "<tr><td>Kalan Bakiye</td>"
+              "<td sdval=\"-770000\" sdnum=\"1033;0;#,##0\">-770.000</td>"
+              "<td sdval=\"-0.77\" sdnum=\"1033;0;#,##0.00\">-0,77</td>"
+              "<td>Yediyüz Yetmiş Bin TL</td><td>- &#32;YTL Yetmiş Yedi &#32;Krş</td></tr>\n"})
+            QVERIFY2(html.contains(QString(row)), qPrintable(html));
+        QVERIFY(windows->reported.isEmpty());
+    }
+
     // Ctrl+S in any field saves the receipt of what the window shows; the field neither beeps
     // nor converts, though any other key released in the YTL price makes the TL price 1.230.000.
     void ctrlSSavesTheReceiptFromAnyField_data() {
@@ -359,6 +394,7 @@ private slots:
                                                 ": '1E18' is beyond the range of the YTL words."});
         QVERIFY(!QFileInfo::exists(pdf()));
         QCOMPARE(QApplication::clipboard()->text(), QString("before"));
+        QVERIFY(!QApplication::clipboard()->mimeData()->hasHtml());
 
         // Once the price converts again, the amounts and their words are in step.
         windows->reported.clear();

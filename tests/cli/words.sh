@@ -330,8 +330,9 @@ status=$?
 # exit status 2, where Qt would abort the program. No display named; one that does not exist, is
 # no display name at all or names a screen that its server does not have; a Wayland session
 # without its compositor; the platforms that the user names in QT_QPA_PLATFORM, which are the
-# ones tried. A display of our own, for the screen that is not there and for a window shown.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# ones tried. A display of our own, for the screen that is not there and for a window shown; it
+# does not reset when a window before the next one ends, which would refuse that one.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do

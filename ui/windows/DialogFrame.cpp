@@ -1,6 +1,7 @@
 #include "ui/windows/DialogFrame.h"
 
 #include "ui/controls/AppFonts.h"
+#include "ui/controls/ClassicPalette.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,7 +15,7 @@ void SetUpDialogFrame(QWidget& window, const QString& title, QSize clientSize) {
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(title);
     window.setFont(AppFonts::window());
-    QPalette palette = window.palette();
+    QPalette palette = ClassicPalette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window.setPalette(palette);
     window.setFixedSize(clientSize);

@@ -28,11 +28,13 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -298,11 +300,16 @@ void MainWindow::showBannerPicture() {
 }
 
 // Held to the receipt's rule: a table that cannot be made whole is reported, and the clipboard
-// keeps what it had.
+// keeps what it had. A spreadsheet takes the HTML table, whose cells hold the amounts' values;
+// whatever else takes the plain text.
 void MainWindow::copyAmounts() {
     m_errors.guard([this] {
         try {
-            QApplication::clipboard()->setText(shownAmounts().tabSeparated());
+            const ShownAmounts shown = shownAmounts();
+            auto table = std::make_unique<QMimeData>();
+            table->setText(shown.tabSeparated());
+            table->setHtml(shown.html());
+            QApplication::clipboard()->setMimeData(table.release());
         } catch (const ConversionError& error) {
             throw std::runtime_error(std::string("Tutarlar kopyalanamadı: ") + error.what());
         }
