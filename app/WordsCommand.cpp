@@ -1,11 +1,7 @@
 #include "app/WordsCommand.h"
 
 #include "app/LineReader.h"
-#include "app/QuotedInput.h"
 #include "app/RawIo.h"
-#include "core/ConversionError.h"
-#include "core/NotANumber.h"
-#include "core/ThousandsInPlace.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,29 +10,14 @@ namespace tutarix {
 
 namespace {
 
-// What files from other programs put around an amount: the byte-order mark that Windows editors
-// and spreadsheets write first, blanks and tabs.
+// The byte-order mark that Windows editors and spreadsheets write first.
 constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// By hand: find_first_not_of searches the set with memchr for every byte.
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 } // namespace
 
 WordsCommand::WordsCommand(Currency entered, Form form, const Separators& separators, int outFd)
-    : m_form(form)
-    , m_separators(separators)
-    , m_writer(entered, separators, outFd) {}
+    : m_entry(entered, form, separators)
+    , m_writer(outFd) {}
 
 int WordsCommand::convertArguments(const std::vector<std::string>& amounts) {
     std::size_t number = 0;
@@ -71,42 +52,20 @@ int WordsCommand::convertInput(int inFd) {
 }
 
 void WordsCommand::convert(std::string_view amount, const char* where, std::size_t number) {
-    amount = Trimmed(amount);
+    amount = StrictAmountEntry::Trimmed(amount);
     // A blank line holds no amount: it stays a blank line, keeping groups of amounts apart.
     if (amount.empty()) {
         m_writer.writeBlank();
         return;
     }
-    const std::string fault = separatorFault(amount);
-    if (!fault.empty()) {
-        report(where, number, QuotedInput(amount) + ": " + fault);
+    const std::string fault = m_entry.enter(amount);
+    if (fault.empty()) {
+        m_writer.write(m_entry.row());
         return;
     }
-    try {
-        m_writer.write(amount);
-    } catch (const NotANumber&) {
-        // The reading's own words, about the text as it was given.
-        report(where, number, QuotedInput(amount) + " is not a valid floating point value");
-    } catch (const ConversionError& e) {
-        report(where, number, QuotedInput(amount) + ": " + e.what());
-    }
-}
-
-std::string WordsCommand::separatorFault(std::string_view amount) const {
-    if (m_form == Form::C) {
-        const std::size_t point = amount.find('.');
-        if (amount.find(',') != std::string_view::npos ||
-            (point != std::string_view::npos &&
-             amount.find('.', point + 1) != std::string_view::npos))
-            return "--c-locale takes no thousands separators, only a decimal point, as in "
-                   "1500000.25";
-        return {};
-    }
-    if (ThousandsInPlace(amount, m_separators))
-        return {};
-    const std::string& t = m_separators.thousands;
-    return "thousands separators stand only between groups of three digits, as in 1" + t + "500" +
-           t + "000" + m_separators.decimal + "25";
+    report(where, number, fault);
+    // The lines after it stay beside their amounts.
+    m_writer.writeBlank();
 }
 
 void WordsCommand::report(const char* where, std::size_t number, const std::string& message) {

@@ -9,9 +9,8 @@ namespace tutarix {
 
 using rawio::BlockSize;
 
-WordsTableWriter::WordsTableWriter(Currency entered, const Separators& separators, int fd)
-    : m_entry(entered, separators)
-    , m_fd(fd) {
+WordsTableWriter::WordsTableWriter(int fd)
+    : m_fd(fd) {
     // A line is far below a block: the buffer never grows past this.
     m_lines.reserve(2 * BlockSize);
 #ifdef F_SETPIPE_SZ
@@ -22,9 +21,7 @@ WordsTableWriter::WordsTableWriter(Currency entered, const Separators& separator
 #endif
 }
 
-void WordsTableWriter::write(std::string_view amount) {
-    m_entry.enter(amount);
-    const AmountRow& row = m_entry.row();
+void WordsTableWriter::write(const AmountRow& row) {
     m_lines += row.tl.text();
     m_lines += '\t';
     m_lines += row.ytl.text();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "conversion/AmountEntry.h"
+#include "conversion/AmountRow.h"
 
 #include <string>
-#include <string_view>
 
 namespace tutarix {
 
@@ -13,13 +12,12 @@ namespace tutarix {
 // goes out in large blocks.
 class WordsTableWriter {
 public:
-    WordsTableWriter(Currency entered, const Separators& separators, int fd);
+    explicit WordsTableWriter(int fd);
     WordsTableWriter(const WordsTableWriter&) = delete;
     WordsTableWriter& operator=(const WordsTableWriter&) = delete;
 
-    // The line of an amount text; throws ConversionError as AmountEntry::enter does, and then
-    // writes nothing.
-    void write(std::string_view amount);
+    // The line of a row into which an amount was entered.
+    void write(const AmountRow& row);
     // A blank line, for a blank one in the input.
     void writeBlank();
 
@@ -31,7 +29,6 @@ private:
     // Sends the lines once they fill a block.
     void wrote();
 
-    AmountEntry m_entry;
     int m_fd;
     // The lines not yet sent.
     std::string m_lines;

@@ -11,6 +11,10 @@
 // ever adds wall-clock time. Prints, of the least time of each, "WordsCommandNs" and
 // "IcuPipelineNs" (each a time an amount) and "WordsCommandPerSecond", and the command's least
 // wall-clock time as "WordsCommandWallNs", one "name value" a line.
+//
+// Beside them, the same amounts as the column of a ledger's CSV (a header, then a date, a quoted
+// description with a comma and the amount on each row) through `TUTARIX --words --csv`, in the
+// same rounds: "CsvCommandNs" and "CsvCommandPerSecond".
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +72,23 @@ std::string GenerateAmounts() {
     return text;
 }
 
+// The same amounts as a ledger's CSV saved by a Turkish spreadsheet: a header, then each amount on
+// a row of its own after a date and a description that must be quoted.
+std::string GenerateLedger(const std::string& amounts) {
+    std::string text = "Tarih,Açıklama,Tutar\n";
+    std::size_t row = 0;
+    for (std::size_t begin = 0, end; (end = amounts.find('\n', begin)) != std::string::npos;
+         begin = end + 1) {
+        text += "2005-01-";
+        text += row % 2 == 0 ? "03" : "04";
+        text += ",\"Ürün ";
+        text += std::to_string(++row % 1000);
+        text += ", kutu\",";
+        text.append(amounts, begin, end - begin + 1);
+    }
+    return text;
+}
+
 std::string WriteFile(const std::string& text) {
     const char* tmp = std::getenv("TMPDIR");
     std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tutarix-amounts-XXXXXX";
@@ -90,7 +111,8 @@ double Seconds(const timeval& t) {
 }
 
 // Runs the program with the file on its standard input; gives its times in seconds.
-Times Run(std::vector<std::string> args, const std::string& input) {
+Times Run(std::vector<std::string> args, const std::string& input,
+          std::size_t expectedLines = Amounts) {
     int out[2];
     if (pipe(out) != 0)
         Fail("no pipe");
@@ -138,7 +160,7 @@ Times Run(std::vector<std::string> args, const std::string& input) {
     close(out[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         Fail(args[0] + " failed");
-    if (lines != Amounts)
+    if (lines != expectedLines)
         Fail(args[0] + " wrote " + std::to_string(lines) + " lines");
     return times;
 }
@@ -150,36 +172,48 @@ int main(int argc, char** argv) {
         Fail("usage: words_command_bench TUTARIX ICU_PIPELINE RUNS");
     const std::vector<std::string> command{argv[1], "--words"};
     const std::vector<std::string> pipeline{argv[2]};
+    const std::vector<std::string> csvCommand{argv[1], "--words", "--csv"};
     const int runs = std::atoi(argv[3]);
     if (runs < 1)
         Fail("RUNS must be at least 1");
 
-    const std::string input = WriteFile(GenerateAmounts());
+    const std::string amounts = GenerateAmounts();
+    const std::string input = WriteFile(amounts);
+    const std::string ledger = WriteFile(GenerateLedger(amounts));
     // One unmeasured run of each warms the page cache and the caches.
     Run(command, input);
     Run(pipeline, input);
+    Run(csvCommand, ledger, Amounts + 1);
     Times least{1e300, 1e300};
     double icu = 1e300;
-    // Each round takes the two in an order drawn anew, so that drifts of the machine touch
-    // both alike.
+    double csv = 1e300;
+    // Each round takes the three in an order drawn anew, so that drifts of the machine touch
+    // all alike.
     std::mt19937 random(std::random_device{}());
+    enum class Program { Command, Pipeline, Csv };
+    std::vector<Program> order{Program::Command, Program::Pipeline, Program::Csv};
     for (int i = 0; i < runs; ++i) {
-        const bool commandFirst = std::bernoulli_distribution(0.5)(random);
-        for (const bool isCommand : {commandFirst, !commandFirst}) {
-            if (isCommand) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (const Program program : order) {
+            if (program == Program::Command) {
                 const Times t = Run(command, input);
                 least.cpu = std::min(least.cpu, t.cpu);
                 least.wall = std::min(least.wall, t.wall);
-            } else {
+            } else if (program == Program::Pipeline) {
                 icu = std::min(icu, Run(pipeline, input).cpu);
+            } else {
+                csv = std::min(csv, Run(csvCommand, ledger, Amounts + 1).cpu);
             }
         }
     }
     unlink(input.c_str());
+    unlink(ledger.c_str());
     const double n = static_cast<double>(Amounts);
     std::printf("WordsCommandNs %.1f\n", least.cpu / n * 1e9);
     std::printf("IcuPipelineNs %.1f\n", icu / n * 1e9);
     std::printf("WordsCommandPerSecond %.0f\n", n / least.cpu);
     std::printf("WordsCommandWallNs %.1f\n", least.wall / n * 1e9);
+    std::printf("CsvCommandNs %.1f\n", csv / n * 1e9);
+    std::printf("CsvCommandPerSecond %.0f\n", n / csv);
     return 0;
 }

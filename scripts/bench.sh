@@ -120,6 +120,7 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" \
         row("Keystroke painted: MW / QLineEdit", "BM_MainWindowKeystrokePainted", "BM_QLineEditKeystrokePainted", "us", 1000, 5, "max")
         row("Words command / ICU pipeline", "WordsCommandNs", "IcuPipelineNs", "ns", 1, 1.5, "min")
         limit("Words command: amounts/s", "WordsCommandPerSecond", "k/s", 1000, "")
+        limit("CSV command: amounts/s", "CsvCommandPerSecond", "k/s", 1000, "")
         row("TL speller / ICU spell-out", "BM_TlAmountToWords", "BM_IcuSpelloutTl", "ns", 1, 5, "min")
         row("YTL speller / ICU spell-out", "BM_YtlAmountToWords", "BM_IcuSpelloutYtl", "ns", 1, 5, "min")
         row("FormatAmount / snprintf %.17Le", "BM_FormatAmount", "BM_Snprintf", "ns", 1, 0, "shown")
@@ -145,7 +146,9 @@ awk -v runs="$runs" -v repetitions="$repetitions" -v words_runs="$words_runs" \
         printf "Words command: a million TL amounts piped through tutarix --words in a Turkish locale,\n"
         printf "process start to exit, against the same through strtold, snprintf and ICU'"'"'s Turkish\n"
         printf "spell-out (bench/IcuWordsPipeline.cpp); CPU time, the least of %d interleaved runs,\n", words_runs
-        printf "a time an amount; amounts a second of the same time.\n"
+        printf "a time an amount; amounts a second of the same time. CSV command: the same amounts as\n"
+        printf "the column of a ledger (a date, a quoted description, the amount) through --words --csv,\n"
+        printf "in the same runs.\n"
         if ("WordsCommandWallNs" in v)
             printf "Its least wall-clock time: %.0f ns an amount (%.0f k/s).\n", v["WordsCommandWallNs"], 1e6 / v["WordsCommandWallNs"]
         exit missed

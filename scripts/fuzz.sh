@@ -13,7 +13,7 @@ findings=$PWD/build/fuzz/findings
 mkdir -p "$findings"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in fuzz_read_amount fuzz_display_form fuzz_spellers fuzz_headless_form; do
+for target in fuzz_read_amount fuzz_display_form fuzz_spellers fuzz_headless_form fuzz_csv; do
     # The seeds stay as committed; what the run finds goes to a scratch copy.
     cp -r "fuzz/corpus/$target" "$work/$target"
     max_len=4096

@@ -33,7 +33,8 @@ packages=(
     # The palette test: the desktop themes it starts the program under (qt6ct's, GTK's through
     # Qt's GTK platform theme) and the screenshots it measures.
     qt6ct qt6-gtk-platformtheme imagemagick
-    # The copied amounts are imported by LibreOffice Calc, headless.
+    # The copied amounts are imported by LibreOffice Calc, headless, and the CSV round trip saves
+    # and opens its sheets with it.
     libreoffice-calc-nogui
 )
 

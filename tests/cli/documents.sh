@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The documents hold word for word: every example of the command line in the README and in the
 # manual page runs as it stands, one after the other in one directory, and its output (standard
-# output and error together) is compared with what the document shows, byte for byte. Then the
-# options that --help, the manual page and the README list are the same in all three.
+# output and error together) is compared with what the document shows, byte for byte. The
+# examples find the sample files of DOCS (the CSVs that Calc saved) in docs/, as from the root of
+# a clone. Then the options that --help, the manual page and the README list are the same in all
+# three.
 #
-#   documents.sh TUTARIX README MANUAL_PAGE
+#   documents.sh TUTARIX README MANUAL_PAGE DOCS
 set -uo pipefail
 
 program=$1
 readme=$2
 manual=$3
+docs=$4
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 
@@ -53,8 +56,9 @@ split_examples() {
 run_examples() {
     local name=$1 dir=$2
     local home="$work/$name-run"
-    mkdir -p "$home/bin"
+    mkdir -p "$home/bin" "$home/docs"
     ln -s "$(realpath "$program")" "$home/bin/tutarix"
+    cp "$docs"/*.csv "$home/docs/"
     local count=0
     for command in $(cd "$dir" && ls -- *.command | sort -n); do
         local n=${command%.command}

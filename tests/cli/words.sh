@@ -79,10 +79,11 @@ expect $en "1,500,000,000${T}1,500.00${T}Bir Milyar Beşyüz Milyon TL${T}Bin Be
 " --words --ytl 1500
 
 # Standard input: Windows line ends, a blank line kept, a line that does not read and one whose
-# YTL amount has no words reported with their line numbers; the rest converted, exit status 1.
+# YTL amount has no words reported with their line numbers, each in its place an empty line, so
+# that every line stands beside its amount; the rest converted, exit status 1.
 printf '1500000\r\n12a\r\n\r\n1E24\n2000000\n7' >"$work/in"
 run $tr --words
-printf '%s\n' "1.500.000${T}1,50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli  Krş" "" \
+printf '%s\n' "1.500.000${T}1,50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli  Krş" "" "" "" \
     "2.000.000${T}2,00${T}İki Milyon TL${T}İki " "7${T}0,00${T}Yedi TL${T}Sifir" >"$work/expected"
 cmp -s "$work/out" "$work/expected" || { fail "standard input:"; diff "$work/expected" "$work/out" | cat -A >&2; }
 [ "$status" -eq 1 ] || fail "standard input with bad lines: exit status $status, not 1"
@@ -99,11 +100,11 @@ cp "$work/out" "$work/from-input"
 expect $tr "$(cat "$work/from-input")
 " --words -- 1500000 -770000 1,5
 
-# Amounts given: the failing one named by its place among them.
+# Amounts given: the failing one named by its place among them, an empty line in its place.
 : >"$work/in"
 run $tr --words 1 x 2
 [ "$status" -eq 1 ] || fail "a bad argument: exit status $status, not 1"
-[ "$(wc -l <"$work/out")" -eq 2 ] || fail "a bad argument: the others not converted"
+[ "$(cut -f1 "$work/out" | tr '\n' '|')" = "1||2|" ] || fail "a bad argument: the others not converted in their places"
 grep -qx "tutarix: argument 2: 'x' is not a valid floating point value" "$work/err" ||
     fail "a bad argument: message '$(cat "$work/err")'"
 
@@ -129,14 +130,14 @@ for arguments in "--ytl 1" "1500000" "--words --tl --ytl 1" "--words --bogus 1";
     grep -q "^tutarix: " "$work/err" || fail "tutarix $arguments: no message"
 done
 
-# fails LANG MESSAGE ARGUMENTS...: the run converts nothing, writes exactly that one message and
-# exits with 1.
+# fails LANG MESSAGE ARGUMENTS...: the run converts nothing, writes one empty line in the amount's
+# place and exactly that one message, and exits with 1.
 fails() {
     local lang=$1 expected=$2
     shift 2
     run "$lang" "$@"
     [ "$status" -eq 1 ] || fail "LANG=$lang tutarix $*: exit status $status, not 1"
-    [ ! -s "$work/out" ] || fail "LANG=$lang tutarix $*: wrote $(cat -A "$work/out")"
+    [ "$(od -An -c "$work/out" | tr -d ' ')" = '\n' ] || fail "LANG=$lang tutarix $*: wrote $(cat -A "$work/out")"
     [ "$(cat "$work/err")" = "$expected" ] ||
         fail "LANG=$lang tutarix $*: message '$(cat -A "$work/err")', not '$expected'"
 }
@@ -168,7 +169,7 @@ expect $en "1,500,000.25${T}1.50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli 
 printf '\xef\xbb\xbf1500000\r\n 5\t\r\n\t \r\n 1.500 \n\xef\xbb\xbf7\n' >"$work/in"
 run $tr --words
 printf '%s\n' "1.500.000${T}1,50${T}Bir Milyon Beşyüz Bin TL${T}Bir  YTL Elli  Krş" \
-    "5${T}0,00${T}Beş TL${T}Sifir" "" "1.500${T}0,00${T}Bin Beşyüz TL${T}Sifir" >"$work/expected"
+    "5${T}0,00${T}Beş TL${T}Sifir" "" "1.500${T}0,00${T}Bin Beşyüz TL${T}Sifir" "" >"$work/expected"
 cmp -s "$work/out" "$work/expected" || { fail "a file from another program:"; diff "$work/expected" "$work/out" | cat -A >&2; }
 [ "$(cat "$work/err")" = "tutarix: line 5: '\xef\xbb\xbf7' is not a valid floating point value" ] ||
     fail "a byte-order mark on line 5: message '$(cat -A "$work/err")'"
