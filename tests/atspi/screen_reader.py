@@ -432,6 +432,30 @@ class ScreenReaderTest(unittest.TestCase):
                              and detail1 == 1)
             self.assertGreater(last_focus, activated, heard)
 
+    def test_the_clock_is_named_by_the_time_it_shows(self):
+        # The About window, which has no button of its own, stays open until the program is
+        # ended.
+        program = Program(self.bus)
+        try:
+            program.do_action(program.control("Hakkında", "push button"), "Press")
+            about = wait_until(lambda: next(iter(program.windows()), None), "the About window")
+            before = time.strftime("Saat %H:%M")
+            clock = wait_until(
+                lambda: next((ref for ref in program.descendants(about)
+                              if program.name(ref).startswith("Saat ")), None), "the clock")
+            name = program.name(clock)
+            after = time.strftime("Saat %H:%M")
+            self.assertIn(name, {before, after})
+            # Renamed as the minute hand moves on, not at every second that it ticks.
+            self.events.take()
+            heard = self.events.take(2.5)
+            renamed = [kind for sender, path, kind, _ in heard
+                       if (sender, path) == clock and kind == "PropertyChange:accessible-name"]
+            self.assertLessEqual(len(renamed), 1, heard)
+            self.assertEqual(len(renamed), int(program.name(clock) != name))
+        finally:
+            program.close()
+
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
