@@ -30,6 +30,8 @@ packages=(
     # The screen reader's test: the accessibility bus, a session bus to start it on, and
     # Debian's Python with GDBus to read and work the program over it.
     at-spi2-core dbus-daemon python3-gi gir1.2-glib-2.0
+    # The screen reader itself, whose debug log tells what it would have spoken.
+    orca
 )
 
 # Further packages that a script needs for itself may be named on the command line.
