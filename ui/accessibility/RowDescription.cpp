@@ -5,6 +5,18 @@
 
 namespace tutarix {
 
+namespace {
+
+QString Told(const RowDescription::Half& half) {
+    return half.field->text() + u' ' + half.currency + QStringLiteral(", ") + half.words->text();
+}
+
+QString Describe(const RowDescription::Half& own, const RowDescription::Half& twin) {
+    return Told(own) + QStringLiteral("; ") + Told(twin);
+}
+
+} // namespace
+
 RowDescription::RowDescription(const Half& tl, const Half& ytl, QObject* parent)
     : QObject(parent)
     , m_tl(tl)
@@ -22,18 +34,10 @@ RowDescription::RowDescription(const Half& tl, const Half& ytl, QObject* parent)
     describeBoth();
 }
 
-QString RowDescription::describe(const Half& own, const Half& twin) {
-    const auto told = [](const Half& half) {
-        return half.field->text() + u' ' + half.currency + QStringLiteral(", ") +
-               half.words->text();
-    };
-    return told(own) + QStringLiteral("; ") + told(twin);
-}
-
 // A field whose description stays as it was announces nothing.
 void RowDescription::describeBoth() noexcept {
-    m_tl.field->setAccessibleDescription(describe(m_tl, m_ytl));
-    m_ytl.field->setAccessibleDescription(describe(m_ytl, m_tl));
+    m_tl.field->setAccessibleDescription(Describe(m_tl, m_ytl));
+    m_ytl.field->setAccessibleDescription(Describe(m_ytl, m_tl));
 }
 
 } // namespace tutarix

@@ -10,11 +10,12 @@ class AmountEdit;
 class WordsLabel;
 
 // What a screen reader hears of one row of amounts after each conversion: each of the row's two
-// fields is described by its own amount and words, then by its twin's, so that the field that
-// has the focus tells the words of the amount just typed, and the amount that a conversion wrote
-// into its twin. The description is a field's own, which Qt announces as it changes; it is
-// brought up to date once the event that converted the row is done, so that a conversion is
-// announced once, with its amounts and words together.
+// fields is described by its own amount and words, then by its twin's, as the fields and the
+// labels show them ("1.500.000 TL, Bir Milyon Beşyüz Bin TL; 1,50 YTL, Bir  YTL Elli  Krş" for
+// the TL price), so that the field that has the focus tells the words of the amount just typed,
+// and the amount that a conversion wrote into its twin. The description is the field's own,
+// which Qt announces as it changes; it is brought up to date once the event that converted the
+// row is done, so that a conversion is announced once, with its amounts and words together.
 class RowDescription : public QObject {
     Q_OBJECT
 
@@ -28,11 +29,6 @@ public:
 
     // Describes both fields at once, and again after every change of their texts or words.
     RowDescription(const Half& tl, const Half& ytl, QObject* parent);
-
-    // "1.500.000 TL, Bir Milyon Beşyüz Bin TL; 1,50 YTL, Bir  YTL Elli  Krş" for the TL half
-    // of a row whose YTL half shows 1,50: the amounts as the fields show them and the words as
-    // the labels show them.
-    static QString describe(const Half& own, const Half& twin);
 
 private:
     // Nothing to throw but a failed allocation: it only reads the row and sets two texts.
