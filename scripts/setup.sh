@@ -36,6 +36,8 @@ packages=(
     # The copied amounts are imported by LibreOffice Calc, headless, and the CSV round trip saves
     # and opens its sheets with it.
     libreoffice-calc-nogui
+    # The screen reader itself, whose debug log tells what it would have spoken.
+    orca
 )
 
 # Further packages that a script needs for itself may be named on the command line.

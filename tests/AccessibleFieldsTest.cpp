@@ -74,8 +74,12 @@ protected:
     }
 };
 
+// Keys on a field: typed, or a Tab pressed and released.
+enum class Keys { Typed, Tab };
+
 } // namespace
 
+Q_DECLARE_METATYPE(Keys)
 Q_DECLARE_METATYPE(tutarix::Editing)
 Q_DECLARE_METATYPE(Write)
 Q_DECLARE_METATYPE(Around)
@@ -548,6 +552,62 @@ private slots:
         QCOMPARE(texts(), QStringList({"0", "0,00", "2.000.000", "2,00", "-2.000.000", "-2,00"}));
     }
 
+    // After each conversion the field that has the focus tells its amount and words and then
+    // its twin's, as the window shows them (what Qt announces of it, the test over AT-SPI
+    // checks). The cases: where the focus is, what is typed there first, what then (typing, or
+    // Tab into the field after it), and the description of the field that has the focus then.
+    void theFocusedFieldTellsItsRow_data() {
+        QTest::addColumn<Field>("start");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("description");
+
+        QTest::newRow("typed into the TL price")
+            << Field::TlPrice << QString() << Keys::Typed << "1500000"
+            << "1.500.000 TL, Bir Milyon Beşyüz Bin TL; 1,50 YTL, Bir  YTL Elli  Krş";
+        QTest::newRow("typed into the YTL price")
+            << Field::YtlPrice << QString() << Keys::Typed << "2"
+            << "2,00 YTL, İki ; 2.000.000 TL, İki Milyon TL";
+        // The Tab's release converts the YTL price, which writes the TL price again.
+        QTest::newRow("Tab into the YTL price")
+            << Field::TlPrice << "1234567" << Keys::Tab << QString()
+            << "1,23 YTL, Bir  YTL Yirmi Üç  Krş; 1.230.000 TL, Bir Milyon İkiyüz Otuz Bin TL";
+        QTest::newRow("typed into the TL paid")
+            << Field::TlPaid << QString() << Keys::Typed << "-770000"
+            << "-770.000 TL, Yediyüz Yetmiş Bin TL; -0,77 YTL, -  YTL Yetmiş Yedi  Krş";
+        // The balance row, worked out as the paid row converted; the TL balance takes the focus
+        // and converts nothing.
+        QTest::newRow("Tab into the TL balance")
+            << Field::YtlPaid << "2" << Keys::Tab << QString()
+            << "-2.000.000 TL, İki Milyon TL; -2,00 YTL, - İki ";
+    }
+
+    void theFocusedFieldTellsItsRow() {
+        QFETCH(Field, start);
+        QFETCH(QString, before);
+        QFETCH(Keys, keys);
+        QFETCH(QString, typed);
+        QFETCH(QString, description);
+
+        AmountEdit* field = this->field(start);
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, before);
+        if (keys == Keys::Typed) {
+            QTest::keyClicks(field, typed);
+        } else {
+            QTest::keyPress(field, Qt::Key_Tab);
+            QTest::keyRelease(focused(), Qt::Key_Tab);
+        }
+        QCOMPARE(focused() == field, keys == Keys::Typed);
+
+        // Told once the event that converted the row is done.
+        QAccessibleInterface* accessible = AccessibleOf(focused());
+        QTRY_COMPARE(accessible->text(QAccessible::Description), description);
+        // The names stay as they were.
+        QCOMPARE(accessible->text(QAccessible::Name), focused()->accessibleName());
+    }
+
     void aCutAmountShowsWhole_data() { amountRows(); }
 
     void aCutAmountShowsWhole() {
@@ -563,8 +623,9 @@ private slots:
         QCOMPARE(ytlPrice->cutsText(), cut);
         const QString whole = cut ? shown : QString();
 
-        // Each worked out when asked, neither from the other.
-        QCOMPARE(AccessibleOf(ytlPrice)->text(QAccessible::Description), whole);
+        // The tooltip worked out when asked; a screen reader hears the whole amount whether the
+        // field cuts it or not.
+        QTRY_VERIFY(AccessibleOf(ytlPrice)->text(QAccessible::Description).startsWith(shown));
         QHelpEvent help(QEvent::ToolTip, ytlPrice->rect().center(),
                         ytlPrice->mapToGlobal(ytlPrice->rect().center()));
         QApplication::sendEvent(ytlPrice, &help);

@@ -3,6 +3,7 @@
 #include "ui/controls/ClockTimerThread.h"
 #include "ui/support/ErrorReporter.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QTest>
 #include <QThread>
@@ -66,6 +67,8 @@ private slots:
     void redrawsOnlyWhenSecondOrMinuteChanges_data();
     void redrawsOnlyWhenSecondOrMinuteChanges();
     void readsTheTimeAtCreation();
+    void namedByTheMinuteItShows_data();
+    void namedByTheMinuteItShows();
     void ticksRunOnTheGuiThread();
     void pendingTickIsDroppedAtShutdown();
     void clocksStopWhileTicking();
@@ -210,6 +213,46 @@ void AnalogClockTest::readsTheTimeAtCreation() {
         QSKIP("created across midnight");
     QVERIFY(shown >= QTime(before.hour(), before.minute(), before.second()));
     QVERIFY(shown <= after);
+}
+
+void AnalogClockTest::namedByTheMinuteItShows_data() {
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("to");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("next second") << QTime(14, 5, 0) << QTime(14, 5, 1) << "Saat 14:05"
+                                 << "Saat 14:05";
+    QTest::newRow("last second of the minute")
+        << QTime(14, 5, 0) << QTime(14, 5, 59) << "Saat 14:05"
+        << "Saat 14:05";
+    QTest::newRow("next minute") << QTime(14, 5, 59) << QTime(14, 6, 0) << "Saat 14:05"
+                                 << "Saat 14:06";
+    QTest::newRow("next hour, before ten") << QTime(8, 59, 59) << QTime(9, 0, 0) << "Saat 08:59"
+                                           << "Saat 09:00";
+    QTest::newRow("midnight") << QTime(23, 59, 30) << QTime(0, 0, 0) << "Saat 23:59"
+                              << "Saat 00:00";
+    // A clock set back by an hour to the same minute.
+    QTest::newRow("same minute, an hour back") << QTime(3, 30, 0) << QTime(2, 30, 0) << "Saat 03:30"
+                                               << "Saat 02:30";
+}
+
+void AnalogClockTest::namedByTheMinuteItShows() {
+    QFETCH(QTime, from);
+    QFETCH(QTime, to);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    QTime now = from;
+    AnalogClock clock(Errors());
+    clock.setActive(false);
+    clock.setTimeSource([&now] { return now; });
+    clock.tick();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&clock);
+    QCOMPARE(accessible->text(QAccessible::Name), before);
+    now = to;
+    clock.tick();
+    QCOMPARE(accessible->text(QAccessible::Name), after);
 }
 
 void AnalogClockTest::ticksRunOnTheGuiThread() {

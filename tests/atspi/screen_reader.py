@@ -57,6 +57,15 @@ BALANCE_CAPTION = "Kalan Bakiye"
 NO_WORDS = "'1E18' is beyond the range of the YTL words."
 
 
+# What the program tells of a conversion, in the field that has the focus: its amount and words,
+# then its twin's.
+TYPED_TL_PRICE = ("1.234.567 TL, Bir Milyon İkiyüz Otuz Dört Bin Beşyüz Altmış Yedi TL; "
+                  "1,23 YTL, Bir  YTL Yirmi Üç  Krş")
+# The Tab into the YTL price converts it at its release, which writes the TL price again.
+TABBED_YTL_PRICE = "1,23 YTL, Bir  YTL Yirmi Üç  Krş; 1.230.000 TL, Bir Milyon İkiyüz Otuz Bin TL"
+WRITTEN_TL_PRICE = "1.500.000 TL, Bir Milyon Beşyüz Bin TL; 1,50 YTL, Bir  YTL Elli  Krş"
+
+
 class NoAnswer(AssertionError):
     pass
 
@@ -106,6 +115,40 @@ class Bus:
     def children(self, ref):
         return [tuple(child) for child in
                 self.call(ref, ACCESSIBLE + "Accessible", "GetChildren", reply="a(so)")[0]]
+
+
+class Events:
+    """The events that the program sends a screen reader, in the order they come: registered with
+    the registry as a screen reader registers them, so that the program sends them at all."""
+
+    def __init__(self, bus):
+        self.bus = bus
+        self.heard = []
+        for event in ("object:", "focus:", "window:"):
+            bus.call(("org.a11y.atspi.Registry", "/org/a11y/atspi/registry"),
+                     ACCESSIBLE + "Registry", "RegisterEvent", "sass", (event, [], ""))
+        bus.connection.signal_subscribe(None, None, None, None, None,
+                                        Gio.DBusSignalFlags.NONE, self._heard)
+
+    def _heard(self, connection, sender, path, interface, member, parameters):
+        if interface.startswith(ACCESSIBLE + "Event."):
+            kind, detail1 = parameters.unpack()[:2]
+            self.heard.append((sender, path, "%s:%s" % (member, kind), detail1))
+
+    def take(self, seconds=1.0):
+        """The events heard since the last take, after `seconds` more of listening."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.02)
+        heard, self.heard = self.heard, []
+        return heard
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool"] + list(arguments), check=True)
 
 
 class Program:
@@ -168,6 +211,9 @@ class Program:
             raise AssertionError("no %s named %r" % (role or "control", name))
         return found
 
+    def description(self, ref):
+        return self.bus.property(ref, "Accessible", "Description")
+
     def states(self, ref):
         low, high = self.bus.call(ref, ACCESSIBLE + "Accessible", "GetState", reply="au")[0]
         bits = low | high << 32
@@ -226,10 +272,12 @@ class Program:
 
 class ScreenReaderTest(unittest.TestCase):
     bus = None
+    events = None
 
     @classmethod
     def setUpClass(cls):
         cls.bus = Bus()
+        cls.events = Events(cls.bus)
 
     @contextlib.contextmanager
     def started(self):
@@ -314,6 +362,99 @@ class ScreenReaderTest(unittest.TestCase):
                 self.assertIn(NO_WORDS, texts)
                 program.close_error_box()
                 self.assertGoesOn(program)
+
+
+    def described(self, program, events, ref):
+        """The description changes that `events` announce for `ref`, each with the description
+        read when it came."""
+        return [program.description(ref) for sender, path, kind, _ in events
+                if (sender, path) == ref and kind == "PropertyChange:accessible-description"]
+
+    def focused(self, events, ref):
+        return [kind for sender, path, kind, detail1 in events
+                if (sender, path) == ref and kind == "StateChanged:focused" and detail1 == 1]
+
+    def test_the_focused_field_tells_the_words_of_each_conversion(self):
+        with self.started() as program:
+            tl_price = program.control(TL_PRICE, "text")
+            ytl_price = program.control(YTL_PRICE, "text")
+            wait_until(lambda: "focused" in program.states(tl_price), "the focus in the TL price")
+            self.events.take()
+
+            # Typed by the keys, as a user types: the field with the focus announces its new
+            # description, at most once for each key pressed and each released.
+            xdotool("type", "--delay", "50", "1234567")
+            heard = self.events.take()
+            told = self.described(program, heard, tl_price)
+            self.assertTrue(told, heard)
+            self.assertLessEqual(len(told), 2 * len("1234567"))
+            self.assertEqual(program.description(tl_price), TYPED_TL_PRICE)
+
+            # A Tab into the YTL price: the focus moves, the release converts, and the YTL price
+            # tells the TL amount that it wrote.
+            xdotool("key", "Tab")
+            wait_until(lambda: program.text(TL_PRICE) == "1.230.000", "the TL price written")
+            heard = self.events.take()
+            self.assertTrue(self.focused(heard, ytl_price), heard)
+            self.assertEqual(program.description(ytl_price), TABBED_YTL_PRICE)
+            self.assertIn(TABBED_YTL_PRICE, self.described(program, heard, ytl_price))
+            # The names and roles stay as they were.
+            self.assertEqual(program.name(ytl_price), YTL_PRICE)
+            self.assertEqual(program.role(ytl_price), "text")
+
+    def test_a_write_is_told_like_a_typed_amount(self):
+        with self.started() as program:
+            tl_price = program.control(TL_PRICE, "text")
+            wait_until(lambda: "focused" in program.states(tl_price), "the focus in the TL price")
+            self.events.take()
+            self.assertTrue(program.set_text(TL_PRICE, "1500000"))
+            heard = self.events.take()
+            self.assertEqual(self.described(program, heard, tl_price), [WRITTEN_TL_PRICE])
+
+    def test_the_focus_is_told_again_after_an_error_box(self):
+        with self.started() as program:
+            tl_price = program.control(TL_PRICE, "text")
+            wait_until(lambda: "focused" in program.states(tl_price), "the focus in the TL price")
+            self.assertTrue(program.set_text(TL_PRICE, "1E24"))
+            program.error_box()
+            self.events.take()
+            program.close_error_box()
+            wait_until(lambda: "focused" in program.states(tl_price),
+                       "the focus back in the TL price")
+            heard = self.events.take()
+            self.assertTrue(self.focused(heard, tl_price), heard)
+            # Told after the window is active again, which a screen reader takes for the focus
+            # until a focused control is told.
+            kinds = [kind for _, _, kind, _ in heard]
+            activated = kinds.index("Activate:") if "Activate:" in kinds else -1
+            last_focus = max(i for i, (sender, path, kind, detail1) in enumerate(heard)
+                             if (sender, path) == tl_price and kind == "StateChanged:focused"
+                             and detail1 == 1)
+            self.assertGreater(last_focus, activated, heard)
+
+    def test_the_clock_is_named_by_the_time_it_shows(self):
+        # The About window, which has no button of its own, stays open until the program is
+        # ended.
+        program = Program(self.bus)
+        try:
+            program.do_action(program.control("Hakkında", "push button"), "Press")
+            about = wait_until(lambda: next(iter(program.windows()), None), "the About window")
+            before = time.strftime("Saat %H:%M")
+            clock = wait_until(
+                lambda: next((ref for ref in program.descendants(about)
+                              if program.name(ref).startswith("Saat ")), None), "the clock")
+            name = program.name(clock)
+            after = time.strftime("Saat %H:%M")
+            self.assertIn(name, {before, after})
+            # Renamed as the minute hand moves on, not at every second that it ticks.
+            self.events.take()
+            heard = self.events.take(2.5)
+            renamed = [kind for sender, path, kind, _ in heard
+                       if (sender, path) == clock and kind == "PropertyChange:accessible-name"]
+            self.assertLessEqual(len(renamed), 1, heard)
+            self.assertEqual(len(renamed), int(program.name(clock) != name))
+        finally:
+            program.close()
 
 
 if __name__ == "__main__":

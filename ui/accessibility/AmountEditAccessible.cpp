@@ -29,8 +29,6 @@ QString AmountEditAccessible::text(QAccessible::Text t) const noexcept {
     switch (t) {
     case QAccessible::Value:
         return field()->text();
-    case QAccessible::Description:
-        return field()->wholeTextWhereCut();
     default:
         return QAccessibleWidget::text(t);
     }

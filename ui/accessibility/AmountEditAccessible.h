@@ -7,7 +7,8 @@ namespace tutarix {
 class AmountEdit;
 
 // An amount field as a screen reader sees it: editable text named by its row and currency, its
-// text, caret and selection as shown, described by the whole amount where the field cuts it.
+// text, caret and selection as shown, described by what the window gives it (its row's amounts
+// and words, see RowDescription).
 // Writes go through the field's model and its rules, never past them, and like the actions only
 // where the mouse and the keys could work the field now.
 class AmountEditAccessible : public QAccessibleWidget,

@@ -223,7 +223,7 @@ int AmountEdit::textLeft() const {
            fontMetrics().horizontalAdvance(shown.left(cursorPosition()));
 }
 
-// Worked out when the mouse or a screen reader asks, as for the word labels.
+// Worked out when the mouse asks, as for the word labels.
 QString AmountEdit::wholeTextWhereCut() const {
     return cutsText() ? text() : QString();
 }

@@ -39,8 +39,7 @@ public:
     // fits stands at the right of the room, one that does not is scrolled to keep the caret in
     // sight.
     int textLeft() const;
-    // The whole text where the field cuts it, else nothing: its tooltip and its description for
-    // a screen reader.
+    // The whole text where the field cuts it, else nothing: its tooltip.
     QString wholeTextWhereCut() const;
 
 signals:

@@ -35,6 +35,7 @@ AnalogClock::AnalogClock(ErrorReporter& errors, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     readTime();
+    nameTime();
     setActive(true);
 }
 
@@ -73,10 +74,17 @@ void AnalogClock::readTime() {
     m_second = now.second();
 }
 
+void AnalogClock::nameTime() {
+    setAccessibleName(QStringLiteral("Saat ") + QTime(m_hour, m_minute).toString(u"hh:mm"));
+}
+
 void AnalogClock::tick() {
+    const int hour = m_hour;
     const int minute = m_minute;
     const int second = m_second;
     readTime();
+    if (m_minute != minute || m_hour != hour)
+        nameTime();
     if (m_second != second || m_minute != minute)
         update();
 }

@@ -13,8 +13,9 @@ class ClockTimerThread;
 class ErrorReporter;
 
 // An analog clock of the local time with hour, minute and second hands and twelve hour marks,
-// drawn lime on black. Its ticks come from a timer thread of its own and run on the GUI thread;
-// what a tick throws is reported there.
+// drawn lime on black, and named for a screen reader by the hour and minute it shows ("Saat
+// 14:05"), renamed as the minute hand moves on, not at every second. Its ticks come from a timer
+// thread of its own and run on the GUI thread; what a tick throws is reported there.
 class AnalogClock : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool active READ isActive WRITE setActive)
@@ -38,7 +39,8 @@ public:
     // The hour, minute and second read at the latest tick.
     QTime shownTime() const { return QTime(m_hour, m_minute, m_second); }
 
-    // Reads the time and redraws when the second or the minute has changed.
+    // Reads the time and redraws when the second or the minute has changed; renames the clock
+    // when the minute has.
     void tick();
 
     // Nothing to throw: a fixed size.
@@ -50,6 +52,8 @@ protected:
 
 private:
     void readTime();
+    // The accessible name, which Qt announces as it changes: once a minute.
+    void nameTime();
 
     ErrorReporter& m_errors;
     std::function<QTime()> m_timeSource;

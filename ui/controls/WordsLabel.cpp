@@ -30,6 +30,7 @@ void WordsLabel::showText() {
         return;
     m_shown = m_model.text();
     setText(FromWindows1254(m_shown));
+    emit wordsShown();
 }
 
 // Wrapped as QLabel draws plain text: at blanks, within the contents less the margin.

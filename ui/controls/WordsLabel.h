@@ -27,6 +27,10 @@ public:
     // Puts the words on the clipboard as the label shows them.
     void copyWords() const;
 
+signals:
+    // The label shows other words than before.
+    void wordsShown();
+
 protected:
     // Nothing to throw but a failed allocation: it only measures the words for the tooltip and
     // leaves the rest to the label.

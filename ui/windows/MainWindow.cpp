@@ -2,6 +2,7 @@
 
 #include "core/ConversionError.h"
 
+#include "ui/accessibility/RowDescription.h"
 #include "ui/controls/AmountEdit.h"
 #include "ui/controls/AppFonts.h"
 #include "ui/controls/Colors.h"
@@ -228,6 +229,14 @@ void MainWindow::bindEvents() {
     connect(m_printAction, &QAction::triggered, this, &MainWindow::printReceipt);
     connect(m_previewAction, &QAction::triggered, this, &MainWindow::previewReceipt);
     connect(m_savePdfAction, &QAction::triggered, this, &MainWindow::saveReceiptAsPdf);
+    // A screen reader hears a row's amounts and words from whichever of its fields has the focus.
+    // The fields are listed row by row, each row's TL field before its YTL field.
+    for (std::size_t i = 0; i + 1 < Fields.size(); i += 2) {
+        const Field tl = Fields[i].field;
+        const Field ytl = Fields[i + 1].field;
+        new RowDescription({field(tl), words(tl), QStringLiteral("TL")},
+                           {field(ytl), words(ytl), QStringLiteral("YTL")}, this);
+    }
 }
 
 // A command of the whole window: its keys work whichever control has the focus, and a held key
