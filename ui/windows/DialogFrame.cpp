@@ -1,6 +1,7 @@
 #include "ui/windows/DialogFrame.h"
 
 #include "ui/controls/AppFonts.h"
+#include "ui/windows/FixedWindowState.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,7 +18,8 @@ void SetUpDialogFrame(QWidget& window, const QString& title, QSize clientSize) {
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window.setPalette(palette);
-    window.setFixedSize(clientSize);
+    // Fixed in size and in its normal state, whatever the desktop asks of it.
+    new FixedWindowState(window, clientSize);
     // A hidden window keeps this place, or where it was moved to, for its next showing.
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, clientSize,
                                            QGuiApplication::primaryScreen()->availableGeometry()));

@@ -1,0 +1,88 @@
+#include "ui/windows/FixedWindowState.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+#include <QWindow>
+
+namespace tutarix {
+
+namespace {
+
+constexpr Qt::WindowStates OverTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
+
+FixedWindowState::FixedWindowState(QWidget& window, QSize size)
+    : QObject(&window)
+    , m_window(window)
+    , m_size(size) {
+    m_window.setFixedSize(m_size);
+    m_window.installEventFilter(this);
+}
+
+bool FixedWindowState::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        // The native window exists from here on; the same one comes back at every showing.
+        if (QWindow* handle = m_window.windowHandle())
+            connect(handle, &QWindow::windowStateChanged, this, &FixedWindowState::stateRequested,
+                    Qt::UniqueConnection);
+        break;
+    case QEvent::WindowStateChange:
+        // The state the window is in now, as the platform reports it: left once the compositor's
+        // size has been drawn, which the queued call comes after.
+        if (m_window.windowState() & OverTheScreen)
+            QMetaObject::invokeMethod(this, &FixedWindowState::backToNormal, Qt::QueuedConnection);
+        break;
+    case QEvent::Resize:
+        if (!(m_window.windowState() & OverTheScreen) && m_window.size() == m_size &&
+            m_window.maximumSize() != m_size)
+            m_window.setFixedSize(m_size);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FixedWindowState::stateRequested(Qt::WindowState state) {
+    switch (state) {
+    case Qt::WindowMaximized:
+    case Qt::WindowFullScreen:
+        // Before the compositor's answer arrives, so that Qt takes the size it gives.
+        m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        break;
+    case Qt::WindowMinimized:
+        QMetaObject::invokeMethod(this, &FixedWindowState::showAgain, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+}
+
+void FixedWindowState::backToNormal() {
+    const Qt::WindowStates state = m_window.windowState();
+    if (!(state & OverTheScreen))
+        return;
+    // Drawn at the compositor's size before the normal state is asked for, as the compositor
+    // holds the window to that size until it has seen it.
+    m_window.repaint();
+    m_window.setWindowState(state & ~OverTheScreen);
+}
+
+void FixedWindowState::showAgain() {
+    if (!m_window.isVisible())
+        return;
+    if (m_window.isModal()) {
+        m_window.close();
+        return;
+    }
+    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
+    m_window.hide();
+    m_window.show();
+}
+
+} // namespace tutarix
