@@ -1,10 +1,13 @@
 #include "ui/receipt/ReceiptDialogs.h"
 
+#include "ui/receipt/PreviewPrintTitle.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStandardPaths>
 
@@ -13,6 +16,8 @@ namespace tutarix {
 namespace {
 
 const QString PdfSuffix = QStringLiteral(".pdf");
+// The title of every dialog that prints the receipt, as the window's menu names the command.
+const QString PrintTitle = QStringLiteral("Makbuzu Yazdır");
 
 QString AskPdfPath(QWidget* parent) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -49,12 +54,18 @@ ReceiptDialogs ReceiptDialogs::standard(QWidget* parent) {
     ReceiptDialogs dialogs;
     dialogs.choosePrinter = [parent](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QStringLiteral("Makbuzu Yazdır"));
+        dialog.setWindowTitle(PrintTitle);
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.preview = [parent](QPrinter& printer, const Paint& paint) {
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(QStringLiteral("Baskı Önizleme"));
+        // Its own print button opens a print dialog of the same title as the menu's.
+        new PreviewPrintTitle(dialog, PrintTitle);
+        // The page as wide as the view, where a whole page would stand too small to read the
+        // slip. The preview shows its pages in a QPrintPreviewWidget, as Qt documents.
+        if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
+            pages->fitToWidth();
         // Nothing to throw: the window's paint reports its own errors.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&paint](QPrinter* shown) noexcept { paint(*shown); });
