@@ -30,6 +30,9 @@ packages=(
     # The screen reader's test: the accessibility bus, a session bus to start it on, and
     # Debian's Python with GDBus to read and work the program over it.
     at-spi2-core dbus-daemon python3-gi gir1.2-glib-2.0
+    # The window in a real Wayland compositor: weston on its headless backend, and Qt's Wayland
+    # platform with its own window decorations.
+    weston qt6-wayland
 )
 
 # Further packages that a script needs for itself may be named on the command line.
