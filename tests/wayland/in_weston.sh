@@ -45,7 +45,8 @@ if [ ! -S "$runtime/$socket" ]; then
     exit 77
 fi
 
-export WAYLAND_DISPLAY=$socket
+# By its full path, so that a command that moves XDG_RUNTIME_DIR still finds it.
+export WAYLAND_DISPLAY=$runtime/$socket
 export QT_QPA_PLATFORM=wayland
 status=0
 "$@" || status=$?
