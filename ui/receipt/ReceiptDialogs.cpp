@@ -2,13 +2,14 @@
 
 #include "ui/receipt/PreviewPrintTitle.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace tutarix {
@@ -62,10 +63,14 @@ ReceiptDialogs ReceiptDialogs::standard(QWidget* parent) {
         dialog.setWindowTitle(QStringLiteral("Baskı Önizleme"));
         // Its own print button opens a print dialog of the same title as the menu's.
         new PreviewPrintTitle(dialog, PrintTitle);
-        // The page as wide as the view, where a whole page would stand too small to read the
-        // slip. The preview shows its pages in a QPrintPreviewWidget, as Qt documents.
-        if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
-            pages->fitToWidth();
+        // Large enough to read the slip in, with the page as wide as the view: a whole page in
+        // view, as the preview opens, stands too small for that. The preview's own "Fit width",
+        // found by the text it shows, so that its toolbar tells the view as it is.
+        dialog.resize(dialog.screen()->availableSize() * 3 / 4);
+        for (QAction* action : dialog.findChildren<QAction*>()) {
+            if (action->text() == QPrintPreviewDialog::tr("Fit width"))
+                action->trigger();
+        }
         // Nothing to throw: the window's paint reports its own errors.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&paint](QPrinter* shown) noexcept { paint(*shown); });
