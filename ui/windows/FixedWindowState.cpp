@@ -1,6 +1,7 @@
 #include "ui/windows/FixedWindowState.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
@@ -11,12 +12,27 @@ namespace {
 
 constexpr Qt::WindowStates OverTheScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+// How long a Wayland compositor is given to carry out a maximised or full-screen state once asked:
+// it answers within a frame or two, and one that turns the request down sends nothing at all.
+constexpr int AnswerTimeMs = 2000;
+
+// Wayland's rule, which X11 does not have: a client draws a maximised window at the size the
+// compositor gives, or the compositor ends the connection. Under X11 the window manager sizes a
+// window itself, and a refused request leaves it as it was.
+bool HeldToTheGivenSize() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 FixedWindowState::FixedWindowState(QWidget& window, QSize size)
     : QObject(&window)
     , m_window(window)
-    , m_size(size) {
+    , m_size(size)
+    , m_heldToTheGivenSize(HeldToTheGivenSize()) {
+    m_unanswered.setSingleShot(true);
+    m_unanswered.setInterval(AnswerTimeMs);
+    connect(&m_unanswered, &QTimer::timeout, this, &FixedWindowState::fixAgain);
     m_window.setFixedSize(m_size);
     m_window.installEventFilter(this);
 }
@@ -34,13 +50,14 @@ bool FixedWindowState::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowStateChange:
         // The state the window is in now, as the platform reports it: left once the compositor's
         // size has been drawn, which the queued call comes after.
-        if (m_window.windowState() & OverTheScreen)
+        if (m_window.windowState() & OverTheScreen) {
+            m_unanswered.stop();
             QMetaObject::invokeMethod(this, &FixedWindowState::backToNormal, Qt::QueuedConnection);
+        }
         break;
     case QEvent::Resize:
-        if (!(m_window.windowState() & OverTheScreen) && m_window.size() == m_size &&
-            m_window.maximumSize() != m_size)
-            m_window.setFixedSize(m_size);
+        if (m_window.size() == m_size)
+            fixAgain();
         break;
     default:
         break;
@@ -52,8 +69,12 @@ void FixedWindowState::stateRequested(Qt::WindowState state) {
     switch (state) {
     case Qt::WindowMaximized:
     case Qt::WindowFullScreen:
-        // Before the compositor's answer arrives, so that Qt takes the size it gives.
-        m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Before the compositor's answer arrives, so that Qt takes the size it gives; fixed again
+        // should the answer never come.
+        if (m_heldToTheGivenSize) {
+            m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            m_unanswered.start();
+        }
         break;
     case Qt::WindowMinimized:
         QMetaObject::invokeMethod(this, &FixedWindowState::showAgain, Qt::QueuedConnection);
@@ -61,6 +82,12 @@ void FixedWindowState::stateRequested(Qt::WindowState state) {
     default:
         break;
     }
+}
+
+void FixedWindowState::fixAgain() {
+    if (!(m_window.windowState() & OverTheScreen) && !m_unanswered.isActive() &&
+        m_window.maximumSize() != m_size)
+        m_window.setFixedSize(m_size);
 }
 
 void FixedWindowState::backToNormal() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -12,7 +13,8 @@ namespace tutarix {
 // may maximise, fill the screen with or minimise any window by its own keys or menus:
 // - A maximised or full-screen state is answered at the size the compositor gives, as Wayland
 //   requires of a client (a maximised window drawn at another size ends the connection), and the
-//   normal state is asked for again at once; back at its own size, the window is fixed again.
+//   normal state is asked for again at once; back at its own size, or where the compositor never
+//   answers, the window is fixed again. Under X11 the window manager sizes the window itself.
 // - A minimised window is shown again: a compositor without a task bar has no way to bring it
 //   back, and a modal window left minimised would block its parent for good. A modal window is
 //   closed instead, as its close box would close it, since hiding it ends its modal showing.
@@ -31,10 +33,16 @@ private:
     // compositor answers.
     void stateRequested(Qt::WindowState state);
     void backToNormal();
+    // Fixed at its own size again, once it is back at it or the compositor never answered.
+    void fixAgain();
     void showAgain();
 
     QWidget& m_window;
     const QSize m_size;
+    // Whether a maximised window must be drawn at the size it is given (Wayland).
+    const bool m_heldToTheGivenSize;
+    // Runs from a request for a maximised or full-screen state until the compositor answers.
+    QTimer m_unanswered;
 };
 
 } // namespace tutarix
