@@ -161,20 +161,41 @@ private slots:
     }
 
     // A minimised window comes back: without a task bar nothing else would bring it back. The
-    // modal About window is closed instead, which leaves the main window usable.
+    // modal About window is closed instead, which leaves the main window usable; so is the About
+    // window over a minimised main window.
     void aMinimisedWindowComesBack() {
-        windows->main.windowHandle()->setWindowStates(Qt::WindowMinimized);
-        QTRY_VERIFY(!(windows->main.windowState() & Qt::WindowMinimized));
+        QWindow* main = windows->main.windowHandle();
+        main->setWindowStates(Qt::WindowMinimized);
+        QTRY_VERIFY(!(main->windowStates() & Qt::WindowMinimized));
         QTRY_VERIFY(windows->main.isVisible());
         QCOMPARE(windows->main.size(), QSize(755, 559));
 
-        bool closed = false;
+        // Under the About window. On Wayland the About window closes: shown again, the main window
+        // would stand over it, blocked by a window behind it. Elsewhere it stays over the main
+        // window (openbox minimises it with the main window, and it closes as minimised).
+        withWindow(Window::About, [&](QWidget& about) {
+            windows->main.windowHandle()->setWindowStates(Qt::WindowMinimized);
+            if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+                QTRY_VERIFY(!about.isVisible());
+            QTRY_VERIFY(!(windows->main.windowHandle()->windowStates() & Qt::WindowMinimized));
+            QTRY_VERIFY(windows->main.isVisible());
+            QVERIFY(!about.isVisible() || QApplication::activeModalWidget() == &about);
+        });
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        bool answered = false;
         withWindow(Window::About, [&](QWidget& about) {
             about.windowHandle()->setWindowStates(Qt::WindowMinimized);
-            QTRY_VERIFY(!about.isVisible());
-            closed = true;
+            // openbox minimises no modal window: there the About window stays as it is.
+            if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+                QTest::qWaitFor([&] { return !about.isVisible(); }, 1000);
+                QVERIFY(!about.isVisible() || !(about.windowState() & Qt::WindowMinimized));
+            } else {
+                QTRY_VERIFY(!about.isVisible());
+            }
+            answered = true;
         });
-        QVERIFY(closed);
+        QVERIFY(answered);
         QVERIFY(windows->main.isEnabled());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }

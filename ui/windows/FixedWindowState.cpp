@@ -1,7 +1,7 @@
 #include "ui/windows/FixedWindowState.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
@@ -16,11 +16,12 @@ constexpr Qt::WindowStates OverTheScreen = Qt::WindowMaximized | Qt::WindowFullS
 // it answers within a frame or two, and one that turns the request down sends nothing at all.
 constexpr int AnswerTimeMs = 2000;
 
-// Wayland's rule, which X11 does not have: a client draws a maximised window at the size the
-// compositor gives, or the compositor ends the connection. Under X11 the window manager sizes a
-// window itself, and a refused request leaves it as it was.
-bool HeldToTheGivenSize() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+// Two rules of Wayland that X11 does not have. A client draws a maximised window at the size the
+// compositor gives, or the compositor ends the connection; under X11 the window manager sizes a
+// window itself, and a refused request leaves it as it was. And a compositor never tells a client
+// that its window is minimised, so Qt forgets it at once; an X11 window manager reports it.
+bool OnWayland() {
+    return QApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace
@@ -29,7 +30,7 @@ FixedWindowState::FixedWindowState(QWidget& window, QSize size)
     : QObject(&window)
     , m_window(window)
     , m_size(size)
-    , m_heldToTheGivenSize(HeldToTheGivenSize()) {
+    , m_onWayland(OnWayland()) {
     m_unanswered.setSingleShot(true);
     m_unanswered.setInterval(AnswerTimeMs);
     connect(&m_unanswered, &QTimer::timeout, this, &FixedWindowState::fixAgain);
@@ -54,6 +55,8 @@ bool FixedWindowState::eventFilter(QObject* watched, QEvent* event) {
             m_unanswered.stop();
             QMetaObject::invokeMethod(this, &FixedWindowState::backToNormal, Qt::QueuedConnection);
         }
+        if (m_window.windowState() & Qt::WindowMinimized)
+            QMetaObject::invokeMethod(this, &FixedWindowState::showAgain, Qt::QueuedConnection);
         break;
     case QEvent::Resize:
         if (m_window.size() == m_size)
@@ -71,13 +74,15 @@ void FixedWindowState::stateRequested(Qt::WindowState state) {
     case Qt::WindowFullScreen:
         // Before the compositor's answer arrives, so that Qt takes the size it gives; fixed again
         // should the answer never come.
-        if (m_heldToTheGivenSize) {
+        if (m_onWayland) {
             m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             m_unanswered.start();
         }
         break;
     case Qt::WindowMinimized:
-        QMetaObject::invokeMethod(this, &FixedWindowState::showAgain, Qt::QueuedConnection);
+        // Where nothing will report it: elsewhere, once the window is reported minimised.
+        if (m_onWayland)
+            QMetaObject::invokeMethod(this, &FixedWindowState::showAgain, Qt::QueuedConnection);
         break;
     default:
         break;
@@ -107,7 +112,15 @@ void FixedWindowState::showAgain() {
         m_window.close();
         return;
     }
-    m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
+    // A modal window over it (the About window, a box) is closed too on Wayland, where the window
+    // comes back as a new one, above a modal window that would then block it from behind. An X11
+    // window manager keeps the modal window over it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && m_onWayland)
+        modal->close();
+    // The native window's own state, which the widget's may not show: left minimised, the window
+    // would be minimised again as it shows.
+    if (QWindow* handle = m_window.windowHandle())
+        handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
     m_window.hide();
     m_window.show();
 }

@@ -17,7 +17,8 @@ namespace tutarix {
 //   answers, the window is fixed again. Under X11 the window manager sizes the window itself.
 // - A minimised window is shown again: a compositor without a task bar has no way to bring it
 //   back, and a modal window left minimised would block its parent for good. A modal window is
-//   closed instead, as its close box would close it, since hiding it ends its modal showing.
+//   closed instead, as its close box would close it, since hiding it ends its modal showing;
+//   so is, on Wayland, a modal window over a minimised one.
 // Made a child of the window, it watches the window for as long as the window lives.
 class FixedWindowState : public QObject {
     Q_OBJECT
@@ -39,8 +40,9 @@ private:
 
     QWidget& m_window;
     const QSize m_size;
-    // Whether a maximised window must be drawn at the size it is given (Wayland).
-    const bool m_heldToTheGivenSize;
+    // Whether a maximised window must be drawn at the size it is given, and a minimised one is
+    // never reported so.
+    const bool m_onWayland;
     // Runs from a request for a maximised or full-screen state until the compositor answers.
     QTimer m_unanswered;
 };
