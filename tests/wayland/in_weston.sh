@@ -48,6 +48,11 @@ fi
 # By its full path, so that a command that moves XDG_RUNTIME_DIR still finds it.
 export WAYLAND_DISPLAY=$runtime/$socket
 export QT_QPA_PLATFORM=wayland
+# Built with the sanitizers, the command's allocations are traced in full (Qt's Wayland libraries
+# have no frame pointers), so that the leak suppressions can name the libraries that keep them.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 status=0
 "$@" || status=$?
 if ! kill -0 "$compositor" 2>/dev/null; then
