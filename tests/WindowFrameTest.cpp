@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
 
@@ -20,6 +21,11 @@ using test::ShownWindows;
 namespace {
 
 enum class Window { Main, About };
+
+// Who asks for a state: the window's title bar (Qt's own on Wayland, whose buttons ask through
+// the window), or the desktop by its own keys or menus, of which the program learns only from the
+// desktop's answer.
+enum class AskedBy { TitleBar, Desktop };
 
 // Every state that a window is reported to be in, as the platform reports it.
 class StatesSeen : public QObject {
@@ -41,6 +47,7 @@ protected:
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
+Q_DECLARE_METATYPE(AskedBy)
 
 // Both windows' frames as the desktop meets them: a title bar with a close box only, a fixed size,
 // and a normal state that whatever the title bar or the desktop asks comes back to; the error box
@@ -133,20 +140,37 @@ private slots:
     void everyStateComesBackToNormal_data() {
         QTest::addColumn<Window>("which");
         QTest::addColumn<Qt::WindowState>("asked");
+        QTest::addColumn<AskedBy>("by");
         for (const auto& [name, which] :
              {std::pair{"main window", Window::Main}, std::pair{"About window", Window::About}}) {
-            QTest::addRow("%s maximised", name) << which << Qt::WindowMaximized;
-            QTest::addRow("%s full screen", name) << which << Qt::WindowFullScreen;
+            for (const auto& [asker, by] : {std::pair{"title bar", AskedBy::TitleBar},
+                                            std::pair{"desktop", AskedBy::Desktop}}) {
+                QTest::addRow("%s maximised by the %s", name, asker)
+                    << which << Qt::WindowMaximized << by;
+                QTest::addRow("%s full screen by the %s", name, asker)
+                    << which << Qt::WindowFullScreen << by;
+            }
         }
     }
     void everyStateComesBackToNormal() {
         QFETCH(Window, which);
         QFETCH(Qt::WindowState, asked);
+        QFETCH(AskedBy, by);
+        if (by == AskedBy::Desktop && asked == Qt::WindowMaximized &&
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QSKIP("Known to end the program: Qt 6.4 answers a maximised state that the compositor "
+                  "sets on its own at the window's fixed size, before the program learns of it");
         withWindow(which, [&](QWidget& window) {
             const QSize size = clientSize(which);
             auto* seen = new StatesSeen(window);
             const auto forget = qScopeGuard([seen] { delete seen; });
-            window.windowHandle()->setWindowStates(asked);
+            {
+                // The desktop's own request reaches the program only as its answer: the request
+                // made here is kept from what watches the window.
+                const QSignalBlocker unseen(by == AskedBy::Desktop ? window.windowHandle()
+                                                                   : nullptr);
+                window.windowHandle()->setWindowStates(asked);
+            }
             // The desktop's answer: the window in that state, at the size it gives, where the
             // desktop carries the request out (weston does; openbox maximises no fixed-size
             // window).

@@ -57,6 +57,9 @@ bool FixedWindowState::eventFilter(QObject* watched, QEvent* event) {
         }
         if (m_window.windowState() & Qt::WindowMinimized)
             QMetaObject::invokeMethod(this, &FixedWindowState::showAgain, Qt::QueuedConnection);
+        // Back in the normal state at its own size, where the compositor kept it there.
+        if (!(m_window.windowState() & OverTheScreen) && m_window.size() == m_size)
+            fixAgain();
         break;
     case QEvent::Resize:
         if (m_window.size() == m_size)
