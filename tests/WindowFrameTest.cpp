@@ -195,15 +195,19 @@ private slots:
         QCOMPARE(windows->main.size(), QSize(755, 559));
 
         // Under the About window. On Wayland the About window closes: shown again, the main window
-        // would stand over it, blocked by a window behind it. Elsewhere it stays over the main
-        // window (openbox minimises it with the main window, and it closes as minimised).
+        // would stand over it, blocked by a window behind it. openbox minimises the two together,
+        // or neither: as the windows report their states, the About window is closed or still
+        // shown over the main window, which is not minimised.
         withWindow(Window::About, [&](QWidget& about) {
-            windows->main.windowHandle()->setWindowStates(Qt::WindowMinimized);
+            main->setWindowStates(Qt::WindowMinimized);
             if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
                 QTRY_VERIFY(!about.isVisible());
-            QTRY_VERIFY(!(windows->main.windowHandle()->windowStates() & Qt::WindowMinimized));
+            else
+                QTest::qWaitFor([&] { return !about.isVisible(); }, 1000);
+            QVERIFY(!about.isVisible() || (QApplication::activeModalWidget() == &about &&
+                                           !(about.windowState() & Qt::WindowMinimized)));
+            QTRY_VERIFY(!(windows->main.windowState() & Qt::WindowMinimized));
             QTRY_VERIFY(windows->main.isVisible());
-            QVERIFY(!about.isVisible() || QApplication::activeModalWidget() == &about);
         });
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 

@@ -115,15 +115,19 @@ void FixedWindowState::showAgain() {
         m_window.close();
         return;
     }
-    // A modal window over it (the About window, a box) is closed too on Wayland, where the window
-    // comes back as a new one, above a modal window that would then block it from behind. An X11
-    // window manager keeps the modal window over it.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && m_onWayland)
+    QWindow* handle = m_window.windowHandle();
+    if (!handle)
+        return;
+    // Out of the minimised state in the native window's own state, which the widget's may not
+    // show: under X11 that maps the window again.
+    handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    if (!m_onWayland)
+        return;
+    // A Wayland compositor has no way to bring a minimised window back but to make it anew. A
+    // modal window over it (the About window, a box) is closed first: the new window would stand
+    // above it, blocked by a window behind it.
+    if (QWidget* modal = QApplication::activeModalWidget())
         modal->close();
-    // The native window's own state, which the widget's may not show: left minimised, the window
-    // would be minimised again as it shows.
-    if (QWindow* handle = m_window.windowHandle())
-        handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
     m_window.hide();
     m_window.show();
 }

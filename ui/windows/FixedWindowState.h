@@ -17,8 +17,8 @@ namespace tutarix {
 //   answers, the window is fixed again. Under X11 the window manager sizes the window itself.
 // - A minimised window is shown again: a compositor without a task bar has no way to bring it
 //   back, and a modal window left minimised would block its parent for good. A modal window is
-//   closed instead, as its close box would close it, since hiding it ends its modal showing;
-//   so is, on Wayland, a modal window over a minimised one.
+//   closed instead, as its close box would close it, since hiding it ends its modal showing; on
+//   Wayland, where the window comes back as a new one, so is a modal window over it.
 // Made a child of the window, it watches the window for as long as the window lives.
 class FixedWindowState : public QObject {
     Q_OBJECT
