@@ -15,6 +15,8 @@ namespace tutarix {
 //   requires of a client (a maximised window drawn at another size ends the connection), and the
 //   normal state is asked for again at once; back at its own size, or where the compositor never
 //   answers, the window is fixed again. Under X11 the window manager sizes the window itself.
+//   Out of reach: a maximised state that a Wayland compositor sets on its own (weston's
+//   Super+Shift+M), which Qt 6.4 answers at the fixed size before anything here learns of it.
 // - A minimised window is shown again: a compositor without a task bar has no way to bring it
 //   back, and a modal window left minimised would block its parent for good. A modal window is
 //   closed instead, as its close box would close it, since hiding it ends its modal showing; on
