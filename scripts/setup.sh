@@ -38,6 +38,9 @@ packages=(
     libreoffice-calc-nogui
     # The screen reader itself, whose debug log tells what it would have spoken.
     orca
+    # The window in a real Wayland compositor: weston on its headless backend, and Qt's Wayland
+    # platform with its own window decorations.
+    weston qt6-wayland
 )
 
 # Further packages that a script needs for itself may be named on the command line.

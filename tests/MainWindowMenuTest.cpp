@@ -8,6 +8,7 @@
 #include "testing/TracedCalculator.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -65,6 +68,15 @@ private:
         });
         waiter.start(0);
         open();
+    }
+
+    // The preview's own action that shows `text`, if any.
+    static QAction* previewAction(QPrintPreviewDialog* preview, const QString& text) {
+        for (QAction* action : preview->findChildren<QAction*>()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
     }
 
     QString pdf() const { return folder.filePath("makbuz.pdf"); }
@@ -428,12 +440,48 @@ private slots:
         bool previewed = false;
         answerDialog<QPrintPreviewDialog>(
             [&](QPrintPreviewDialog* dialog) {
+                const auto closing = qScopeGuard([dialog] { dialog->reject(); });
                 auto* view = dialog->findChild<QPrintPreviewWidget*>();
-                previewed = view && view->pageCount() == 1;
-                dialog->reject();
+                QVERIFY(view);
+                QCOMPARE(view->pageCount(), 1);
+                QCOMPARE(dialog->windowTitle(), QString("Baskı Önizleme"));
+                // Large enough to read the slip, the page as wide as the view, and the toolbar
+                // saying so.
+                QCOMPARE(dialog->size(), dialog->screen()->availableSize() * 3 / 4);
+                QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+                QAction* fitWidth = previewAction(dialog, QPrintPreviewDialog::tr("Fit width"));
+                QVERIFY(fitWidth && fitWidth->isChecked());
+                QAction* fitPage = previewAction(dialog, QPrintPreviewDialog::tr("Fit page"));
+                QVERIFY(fitPage && !fitPage->isChecked());
+                previewed = true;
             },
             [this] { rightClick(form, QPoint(5, 300), "Baskı Önizleme…"); });
         QVERIFY(previewed);
+        QVERIFY(windows->reported.isEmpty());
+        QVERIFY(tlPrice->isVisible());
+    }
+
+    // The print dialog that the preview's own print button opens has the title of the window's
+    // print command, as the one Ctrl+P opens.
+    void thePreviewsPrintDialogHasTheReceiptsTitle() {
+        QTest::keyClicks(tlPrice, "1500000");
+        form->receiptDialogs().preview = ReceiptDialogs::standard(form).preview;
+        QString title;
+        answerDialog<QPrintPreviewDialog>(
+            [&](QPrintPreviewDialog* preview) {
+                const auto closing = qScopeGuard([preview] { preview->reject(); });
+                QAction* print = previewAction(preview, QPrintPreviewDialog::tr("Print"));
+                QVERIFY(print);
+                answerDialog<QPrintDialog>(
+                    [&](QPrintDialog* dialog) {
+                        title = dialog->windowTitle();
+                        QCOMPARE(dialog->parentWidget(), preview);
+                        dialog->reject();
+                    },
+                    [print] { print->trigger(); });
+            },
+            [this] { rightClick(form, QPoint(5, 300), "Baskı Önizleme…"); });
+        QCOMPARE(title, QString("Makbuzu Yazdır"));
         QVERIFY(windows->reported.isEmpty());
         QVERIFY(tlPrice->isVisible());
     }

@@ -1,11 +1,15 @@
 #include "ui/receipt/ReceiptDialogs.h"
 
+#include "ui/receipt/PreviewPrintTitle.h"
+
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace tutarix {
@@ -13,6 +17,8 @@ namespace tutarix {
 namespace {
 
 const QString PdfSuffix = QStringLiteral(".pdf");
+// The title of every dialog that prints the receipt, as the window's menu names the command.
+const QString PrintTitle = QStringLiteral("Makbuzu Yazdır");
 
 QString AskPdfPath(QWidget* parent) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -49,12 +55,22 @@ ReceiptDialogs ReceiptDialogs::standard(QWidget* parent) {
     ReceiptDialogs dialogs;
     dialogs.choosePrinter = [parent](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QStringLiteral("Makbuzu Yazdır"));
+        dialog.setWindowTitle(PrintTitle);
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.preview = [parent](QPrinter& printer, const Paint& paint) {
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(QStringLiteral("Baskı Önizleme"));
+        // Its own print button opens a print dialog of the same title as the menu's.
+        new PreviewPrintTitle(dialog, PrintTitle);
+        // Large enough to read the slip in, with the page as wide as the view: a whole page in
+        // view, as the preview opens, stands too small for that. The preview's own "Fit width",
+        // found by the text it shows, so that its toolbar tells the view as it is.
+        dialog.resize(dialog.screen()->availableSize() * 3 / 4);
+        for (QAction* action : dialog.findChildren<QAction*>()) {
+            if (action->text() == QPrintPreviewDialog::tr("Fit width"))
+                action->trigger();
+        }
         // Nothing to throw: the window's paint reports its own errors.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&paint](QPrinter* shown) noexcept { paint(*shown); });

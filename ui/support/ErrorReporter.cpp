@@ -16,6 +16,14 @@ QString ErrorReporter::errorText(const QString& message) {
     return message;
 }
 
+QWidget* ErrorReporter::boxParent() const {
+    // The modal window at the top, which blocks the window under it: a box behind it could not
+    // be reached. Which window is active plays no part.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return m_window;
+}
+
 void ErrorReporter::report(const QString& message, Opening opening) noexcept {
     if (opening == Opening::Queued) {
         // Nothing to throw but a failed allocation: it only shows the box.
@@ -28,8 +36,7 @@ void ErrorReporter::report(const QString& message, Opening opening) noexcept {
         show(m_caption, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, m_caption, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, m_caption, text, QMessageBox::Ok, boxParent());
     box.exec();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <exception>
 #include <functional>
@@ -46,11 +48,20 @@ public:
 
     const QString& caption() const { return m_caption; }
 
+    // The window whose errors this reports: the error box stands over it, or over the modal
+    // window open over it (the About window, a dialog), whether the program is active or not.
+    // Until one is given, or once it is gone, a box has no window.
+    void setWindow(QWidget* window) { m_window = window; }
+
+    // The window an error box opened now stands over, as above.
+    QWidget* boxParent() const;
+
     // How an error is shown: the standard critical message box unless replaced (by tests).
     std::function<void(const QString& caption, const QString& text)> show;
 
 private:
     QString m_caption;
+    QPointer<QWidget> m_window;
     // What a queued box waits on: it goes with the reporter.
     QObject m_queue;
 };

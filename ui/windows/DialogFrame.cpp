@@ -2,6 +2,7 @@
 
 #include "ui/controls/AppFonts.h"
 #include "ui/controls/ClassicPalette.h"
+#include "ui/windows/FixedWindowState.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,7 +19,8 @@ void SetUpDialogFrame(QWidget& window, const QString& title, QSize clientSize) {
     QPalette palette = ClassicPalette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window.setPalette(palette);
-    window.setFixedSize(clientSize);
+    // Fixed in size and in its normal state, whatever the desktop asks of it.
+    new FixedWindowState(window, clientSize);
     // A hidden window keeps this place, or where it was moved to, for its next showing.
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, clientSize,
                                            QGuiApplication::primaryScreen()->availableGeometry()));

@@ -122,6 +122,9 @@ MainWindow::MainWindow(Calculator& calculator, ErrorReporter& errors, QWidget* p
           command(QStringLiteral("PDF Olarak Kaydet…"), QKeySequence(Qt::CTRL | Qt::Key_S))) {
     setObjectName(QStringLiteral("Form1"));
     SetUpDialogFrame(*this, maker::ApplicationTitle(), {755, 559});
+    // The error boxes of the window's controls and of the About window over it stand over this
+    // window, whichever window is active when they open.
+    m_errors.setWindow(this);
     layOut();
     bindEvents();
     // The price in TL is where typing starts, its text selected.
