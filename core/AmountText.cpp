@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <locale.h>
 #include <string>
@@ -176,25 +175,16 @@ Shown FreeDecimals(const Decimal& exact, bool negative, Notation notation) {
     return FixedForm(d, negative, d.fractionDigits());
 }
 
-// A normal amount, told from its bits: a biased exponent neither 0 nor all ones, and the leading
-// bit of the significand set. Quicker than the x87 unit's own classification.
-bool IsNormal(Amount x) {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + sizeof significand,
-                sizeof signAndExponent);
-    const int exponent = signAndExponent & 0x7fff;
-    return exponent != 0 && exponent != 0x7fff && (significand >> 63) != 0;
-}
-
+// One classification tells the amounts without a display form from the rest.
 void CheckFinite(Amount x) {
-    if (IsNormal(x))
-        return;
-    if (std::isnan(x))
+    switch (std::fpclassify(x)) {
+    case FP_NAN:
         throw ConversionError("Invalid floating point operation");
-    if (std::isinf(x))
+    case FP_INFINITE:
         throw ConversionError("Floating point overflow");
+    default:
+        return;
+    }
 }
 
 Shown ShownForm(const Decimal& exact, bool negative, Decimals decimals, Notation notation) {
