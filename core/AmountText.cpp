@@ -16,7 +16,6 @@
 #include <limits>
 #include <locale.h>
 #include <string>
-#include <utility>
 
 namespace tutarix {
 
@@ -37,20 +36,6 @@ constexpr auto& Powers = WholePowersOfTen;
 int DigitsOf(std::uint64_t n) {
     const int estimate = (std::bit_width(n) * 1233) >> 12;
     return estimate + (n >= Powers[static_cast<std::size_t>(estimate)] ? 1 : 0);
-}
-
-template <std::size_t Power> std::uint64_t QuotientByPowerOfTen(std::uint64_t n) {
-    return n / Powers[Power];
-}
-
-// n / 10^k, by the multiplication that a constant divisor compiles to: the divide instruction
-// that a divisor from a table takes costs several times more.
-std::uint64_t DividedByPowerOfTen(std::uint64_t n, int k) {
-    static constexpr auto Quotients = []<std::size_t... Power>(std::index_sequence<Power...>) {
-        return std::array{&QuotientByPowerOfTen<Power>...};
-    }
-    (std::make_index_sequence<Powers.size()>{});
-    return Quotients[static_cast<std::size_t>(k)](n);
 }
 
 // A non-negative decimal number of at most 18 significant digits, the whole number `digits`
@@ -94,8 +79,7 @@ struct Decimal {
             return;
         }
         const std::uint64_t unit = Powers[static_cast<std::size_t>(count - keep)];
-        const std::uint64_t kept = DividedByPowerOfTen(digits, count - keep);
-        digits = kept + (digits - kept * unit >= unit / 2 ? 1 : 0);
+        digits = digits / unit + (digits % unit >= unit / 2 ? 1 : 0);
         count = keep;
         if (digits == Powers[static_cast<std::size_t>(keep)]) {
             digits = 1;

@@ -1,7 +1,6 @@
 #include "spelling/TlWords.h"
 
 #include "core/SignificantDigits.h"
-#include "core/WholeNumber.h"
 #include "spelling/CheckedIndex.h"
 #include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
@@ -87,7 +86,7 @@ bool PutRounded(Groups& groups, Amount magnitude) {
     // cannot carry it across the half or the next whole number unless the fraction lies within
     // 1E-3 of one half: there the binary value gives the same whole number at once.
     if (magnitude < 1e15L) {
-        const std::uint64_t whole = WholePart(magnitude);
+        const auto whole = static_cast<std::uint64_t>(magnitude);
         const Amount fraction = magnitude - static_cast<Amount>(whole);
         if (std::fabs(fraction - 0.5L) > 1e-3L) {
             PutWhole(groups, whole + (fraction > 0.5L ? 1 : 0));
