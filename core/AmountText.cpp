@@ -1,13 +1,13 @@
 #include "core/AmountText.h"
 
 #include "core/ConversionError.h"
+#include "core/Digits.h"
 #include "core/NotANumber.h"
 #include "core/SeparatorScanner.h"
 #include "core/SignificantDigits.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -30,13 +30,6 @@ constexpr int FreeDecimalsMaxPlaces = 14;
 
 constexpr int MostDigits = SignificantDigits::Count;
 constexpr auto& Powers = WholePowersOfTen;
-
-// The number of decimal digits of n >= 1: log10(2) is about 1233 / 4096, which makes an estimate
-// from the number of bits that is exact or one short.
-int DigitsOf(std::uint64_t n) {
-    const int estimate = (std::bit_width(n) * 1233) >> 12;
-    return estimate + (n >= Powers[static_cast<std::size_t>(estimate)] ? 1 : 0);
-}
 
 // A non-negative decimal number of at most 18 significant digits, the whole number `digits`
 // (without trailing zeros, `count` of them) with its first digit at 10^exponent; zero has no
@@ -324,7 +317,7 @@ ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
     enum class Part { Integer, Fraction, Exponent };
     const auto digitsFrom = [&](std::size_t& at, Part part) {
         const std::size_t start = at;
-        while (at < plain.size() && plain[at] >= '0' && plain[at] <= '9') {
+        while (at < plain.size() && IsDigit(plain[at])) {
             if (part != Part::Exponent) {
                 if (m_zero && plain[at] != '0') {
                     m_zero = false;

@@ -1,22 +1,12 @@
 #pragma once
 
 #include "core/Amount.h"
+#include "core/Digits.h"
 
 #include <array>
 #include <cstdint>
 
 namespace tutarix {
-
-// 10^0 to 10^19, all that 64 bits hold.
-inline constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t p = 1;
-    for (std::uint64_t& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
 
 // The magnitude of an amount to 18 significant decimal digits, correctly rounded, as one whole
 // number: significand x 10^(exponent - 17) with 10^17 <= significand < 10^18; zero has the
