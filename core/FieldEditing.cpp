@@ -1,7 +1,9 @@
 #include "core/FieldEditing.h"
 
+#include "core/AmountReading.h"
 #include "core/ConversionError.h"
 #include "core/Digits.h"
+#include "core/DisplayForm.h"
 #include "core/Regrouping.h"
 #include "core/SeparatorScanner.h"
 

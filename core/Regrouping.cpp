@@ -1,6 +1,8 @@
 #include "core/Regrouping.h"
 
+#include "core/AmountReading.h"
 #include "core/Digits.h"
+#include "core/DisplayForm.h"
 #include "core/FieldEditing.h"
 #include "core/SeparatorScanner.h"
 

@@ -1,5 +1,6 @@
-#include "core/AmountText.h"
+#include "core/AmountReading.h"
 #include "core/ConversionError.h"
+#include "core/DisplayForm.h"
 
 #include <clocale>
 #include <cmath>
