@@ -31,10 +31,10 @@ Amount ReadCForm(const char* cText) {
 
 // An amount text checked for its shape and written in the shape that strtold reads, with the
 // decimal exponent of its leading digit: the value lies in [10^magnitude, 10^(magnitude + 1)).
-class ParsedAmount {
+class DecimalText {
 public:
     // Throws ConversionError for a text of any other shape.
-    ParsedAmount(std::string_view text, const Separators& s);
+    DecimalText(std::string_view text, const Separators& s);
 
     bool isZero() const { return m_zero; }
     long magnitude() const { return m_magnitude; }
@@ -63,7 +63,7 @@ private:
     long m_magnitude = 0;
 };
 
-ParsedAmount::ParsedAmount(std::string_view text, const Separators& s) {
+DecimalText::DecimalText(std::string_view text, const Separators& s) {
     char* plainBegin = m_stack.data();
     if (2 * text.size() + 2 > m_stack.size()) {
         m_heap.resize(2 * text.size() + 2);
@@ -144,12 +144,12 @@ constexpr long LargestMagnitude = std::numeric_limits<Amount>::max_exponent10;
 } // namespace
 
 Amount ReadAmount(std::string_view text, const Separators& s) {
-    return ParsedAmount(text, s).value();
+    return DecimalText(text, s).value();
 }
 
 bool IsReadable(std::string_view text, const Separators& s) {
     try {
-        const ParsedAmount parsed(text, s);
+        const DecimalText parsed(text, s);
         // Only an amount near the largest needs reading to tell whether it overflows.
         if (parsed.isZero() || parsed.magnitude() < LargestMagnitude)
             return true;

@@ -1,8 +1,8 @@
 #include "core/DisplayForm.h"
 
 #include "core/ConversionError.h"
+#include "core/DecimalDigits.h"
 #include "core/Digits.h"
-#include "core/SignificantDigits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,23 +22,23 @@ constexpr int TwoDecimalsExponentLimit = 14;
 constexpr int FreeDecimalsTotalDigits = 15;
 constexpr int FreeDecimalsMaxPlaces = 14;
 
-constexpr int MostDigits = SignificantDigits::Count;
+constexpr int MostDigits = DecimalDigits::Count;
 constexpr auto& Powers = WholePowersOfTen;
 
 // A non-negative decimal number of at most 18 significant digits, the whole number `digits`
 // (without trailing zeros, `count` of them) with its first digit at 10^exponent; zero has no
 // digits.
-struct Decimal {
+struct DecimalNumber {
     std::uint64_t digits = 0;
     int count = 0;
     int exponent = 0;
 
     // The number whole x 10^power, whole < 10^18.
-    static Decimal of(std::uint64_t whole, int power) {
+    static DecimalNumber of(std::uint64_t whole, int power) {
         if (whole == 0)
             return {};
         const int n = DigitsOf(whole);
-        Decimal d{whole, n, n - 1 + power};
+        DecimalNumber d{whole, n, n - 1 + power};
         d.dropTrailingZeros();
         return d;
     }
@@ -87,55 +87,55 @@ struct Decimal {
 };
 
 // The magnitude taken to 18 significant digits, correctly rounded.
-Decimal ToDecimal(Amount magnitude) {
+DecimalNumber ToDecimalNumber(Amount magnitude) {
     const DecimalSignificand s = SignificandOf(magnitude);
-    return Decimal::of(s.significand, s.exponent - (MostDigits - 1));
+    return DecimalNumber::of(s.significand, s.exponent - (MostDigits - 1));
 }
 
 // What a display form shows: the digits of `d` grouped in thousands with `places` decimals, or
 // in the exponent form; "-" before them where `minus`.
 struct Shown {
-    Decimal d;
+    DecimalNumber d;
     bool minus = false;
     bool exponentForm = false;
     int places = 0;
 };
 
-Shown ExponentForm(Decimal d, bool negative) {
+Shown ExponentForm(DecimalNumber d, bool negative) {
     d.roundToSignificant(ExponentFormDigits);
     return {d, negative, true, 0};
 }
 
-Shown FixedForm(const Decimal& d, bool negative, int places) {
+Shown FixedForm(const DecimalNumber& d, bool negative, int places) {
     return {d, negative && !d.isZero(), false, places};
 }
 
 // All the integer digits, and zeros for the decimals that no longer fit 15 digits.
-Shown PlainWhole(const Decimal& exact, bool negative, int places) {
-    Decimal d = exact;
+Shown PlainWhole(const DecimalNumber& exact, bool negative, int places) {
+    DecimalNumber d = exact;
     d.roundToPlaces(0);
     return FixedForm(d, negative, places);
 }
 
-Shown TwoDecimals(const Decimal& exact, bool negative, Notation notation) {
+Shown TwoDecimals(const DecimalNumber& exact, bool negative, Notation notation) {
     const bool plain = notation == Notation::Plain;
     if (exact.exponent >= TwoDecimalsExponentLimit)
         return plain ? PlainWhole(exact, negative, 2) : ExponentForm(exact, negative);
     // Fifteen digits at most come from the amount: with 14 integer digits only one decimal is
     // rounded, and the second place shows 0.
-    Decimal d = exact;
+    DecimalNumber d = exact;
     d.roundToPlaces(exact.exponent == OneDecimalIntegerDigits - 1 ? 1 : 2);
     if (!d.isZero() && d.exponent >= TwoDecimalsExponentLimit)
         return plain ? PlainWhole(exact, negative, 2) : ExponentForm(exact, negative);
     return FixedForm(d, negative, 2);
 }
 
-Shown FreeDecimals(const Decimal& exact, bool negative, Notation notation) {
+Shown FreeDecimals(const DecimalNumber& exact, bool negative, Notation notation) {
     if (exact.exponent >= FreeDecimalsExponentLimit) {
         return notation == Notation::Plain ? PlainWhole(exact, negative, 0)
                                            : ExponentForm(exact, negative);
     }
-    Decimal d = exact;
+    DecimalNumber d = exact;
     d.roundToPlaces(FreeDecimalsMaxPlaces);
     if (d.fractionDigits() > 0) {
         // As many decimals as fit 15 digits in all, rounded again from the amount itself.
@@ -158,7 +158,7 @@ void CheckFinite(Amount x) {
     }
 }
 
-Shown ShownForm(const Decimal& exact, bool negative, Decimals decimals, Notation notation) {
+Shown ShownForm(const DecimalNumber& exact, bool negative, Decimals decimals, Notation notation) {
     return decimals == Decimals::Two ? TwoDecimals(exact, negative, notation)
                                      : FreeDecimals(exact, negative, notation);
 }
@@ -173,7 +173,7 @@ char* Put(char* out, const std::string& text) {
 
 // The most bytes that writeShown writes for the form.
 std::size_t RoomFor(const Shown& shown, const Separators& s) {
-    const Decimal& d = shown.d;
+    const DecimalNumber& d = shown.d;
     const std::size_t digits =
         static_cast<std::size_t>(shown.exponentForm ? d.count : d.integerDigits() + shown.places);
     // A sign, and an exponent of five characters at most ("-4951").
@@ -182,7 +182,7 @@ std::size_t RoomFor(const Shown& shown, const Separators& s) {
 
 // Writes the form at `out`, which has RoomFor() bytes; gives the end of what it wrote.
 char* WriteShown(char* out, const Shown& shown, const Separators& s) {
-    const Decimal& d = shown.d;
+    const DecimalNumber& d = shown.d;
     // The significant digits as characters, and zeros after them.
     char digits[MostDigits];
     WriteEighteenDigits(digits, d.digits * Powers[static_cast<std::size_t>(MostDigits - d.count)]);
@@ -239,7 +239,7 @@ void AssignShown(std::string& text, const Shown& shown, const Separators& s) {
 std::string FormatAmount(Amount x, Decimals decimals, const Separators& s, Notation notation) {
     CheckFinite(x);
     std::string text;
-    AssignShown(text, ShownForm(ToDecimal(x), x < 0, decimals, notation), s);
+    AssignShown(text, ShownForm(ToDecimalNumber(x), x < 0, decimals, notation), s);
     return text;
 }
 

@@ -4,9 +4,9 @@
 
 #include "core/AmountReading.h"
 #include "core/ConversionError.h"
+#include "core/DecimalDigits.h"
 #include "core/DisplayForm.h"
 #include "core/IntegerSignificand.h"
-#include "core/SignificantDigits.h"
 
 #include <cmath>
 #include <cstdint>
