@@ -1,6 +1,7 @@
 #include "app/StrictAmountEntry.h"
 
 #include "app/QuotedInput.h"
+#include "core/AmountReading.h"
 #include "core/ConversionError.h"
 #include "core/NotANumber.h"
 #include "core/ThousandsInPlace.h"

@@ -4,7 +4,8 @@
 
 #include "LeastOfRepetitions.h"
 #include "ShopMix.h"
-#include "core/AmountText.h"
+#include "core/AmountReading.h"
+#include "core/DisplayForm.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,7 @@
 #include "conversion/AmountEntry.h"
 
 #include "conversion/Converter.h"
+#include "core/AmountReading.h"
 
 namespace tutarix {
 

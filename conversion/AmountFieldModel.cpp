@@ -1,4 +1,6 @@
 #include "conversion/AmountFieldModel.h"
+#include "core/AmountReading.h"
+#include "core/DisplayForm.h"
 
 #include <algorithm>
 #include <utility>

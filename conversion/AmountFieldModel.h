@@ -2,7 +2,7 @@
 
 #include "conversion/KeysDown.h"
 #include "core/Amount.h"
-#include "core/AmountText.h"
+#include "core/DisplayForm.h"
 #include "core/FieldEditing.h"
 #include "core/Regrouping.h"
 

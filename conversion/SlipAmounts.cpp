@@ -1,6 +1,7 @@
 #include "conversion/SlipAmounts.h"
 
 #include "conversion/SlipWords.h"
+#include "core/DisplayForm.h"
 #include "spelling/BeyondYtlWords.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "conversion/SlipWords.h"
 
-#include "core/AmountText.h"
+#include "core/DisplayForm.h"
 #include "spelling/YtlWords.h"
 
 #include <cmath>

@@ -1,6 +1,9 @@
 #include "core/FieldEditing.h"
 
+#include "core/AmountReading.h"
 #include "core/ConversionError.h"
+#include "core/Digits.h"
+#include "core/DisplayForm.h"
 #include "core/Regrouping.h"
 #include "core/SeparatorScanner.h"
 
@@ -11,10 +14,6 @@ namespace tutarix {
 namespace {
 
 constexpr int FixedDecimals = 2;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The state with [from, to) replaced by `insert` and the caret right after it.
 EditState Replaced(const EditState& state, std::size_t from, std::size_t to,

@@ -1,6 +1,7 @@
 #include "core/IntegerSignificand.h"
 
-#include <bit>
+#include "core/Digits.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -12,15 +13,8 @@ __extension__ typedef unsigned __int128 Wide;
 
 constexpr auto& PowersOfTen = WholePowersOfTen;
 
-constexpr std::uint64_t Smallest18Digits = PowersOfTen[SignificantDigits::Count - 1];
-constexpr std::uint64_t Above18Digits = PowersOfTen[SignificantDigits::Count];
-
-// The number of decimal digits of n >= 1: log10(2) is about 1233 / 4096, which makes an estimate
-// from the number of bits that is exact or one short.
-int DecimalDigits(std::uint64_t n) {
-    const int estimate = (std::bit_width(n) * 1233) >> 12;
-    return estimate + (n >= PowersOfTen[estimate] ? 1 : 0);
-}
+constexpr std::uint64_t Smallest18Digits = PowersOfTen[DecimalDigits::Count - 1];
+constexpr std::uint64_t Above18Digits = PowersOfTen[DecimalDigits::Count];
 
 // Rounds q + rest/whole to a whole number, a tie going to the even one, as glibc's conversions
 // do in the default rounding mode.
@@ -49,10 +43,10 @@ std::optional<DecimalSignificand> IntegerSignificand(Amount magnitude) {
     int exponent = 0;
     if (shift <= 63) {
         // At least 1: the digits before the point give the exponent.
-        const int digits = DecimalDigits(f >> shift);
+        const int digits = DigitsOf(f >> shift);
         exponent = digits - 1;
-        if (digits <= SignificantDigits::Count) {
-            const Wide scaled = Wide{f} * PowersOfTen[SignificantDigits::Count - digits];
+        if (digits <= DecimalDigits::Count) {
+            const Wide scaled = Wide{f} * PowersOfTen[DecimalDigits::Count - digits];
             q = static_cast<std::uint64_t>(scaled >> shift);
             if (shift > 0) {
                 const Wide whole = Wide{1} << shift;
@@ -60,7 +54,7 @@ std::optional<DecimalSignificand> IntegerSignificand(Amount magnitude) {
             }
         } else {
             // 19 or 20 digits: the fraction, if any, is at most 4 bits, and the divisor small.
-            const std::uint64_t divisor = PowersOfTen[digits - SignificantDigits::Count] << shift;
+            const std::uint64_t divisor = PowersOfTen[digits - DecimalDigits::Count] << shift;
             q = RoundedHalfEven(f / divisor, f % divisor, divisor);
         }
     } else {

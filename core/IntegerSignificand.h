@@ -16,7 +16,7 @@
 // and the TL words take their digits from it on every conversion.
 
 #include "core/Amount.h"
-#include "core/SignificantDigits.h"
+#include "core/DecimalDigits.h"
 
 #include <optional>
 

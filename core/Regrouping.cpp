@@ -1,15 +1,14 @@
 #include "core/Regrouping.h"
 
+#include "core/AmountReading.h"
+#include "core/Digits.h"
+#include "core/DisplayForm.h"
 #include "core/FieldEditing.h"
 #include "core/SeparatorScanner.h"
 
 namespace tutarix {
 
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 struct SeparatorCount {
     std::size_t count = 0;

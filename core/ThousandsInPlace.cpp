@@ -1,5 +1,6 @@
 #include "core/ThousandsInPlace.h"
 
+#include "core/Digits.h"
 #include "core/SeparatorScanner.h"
 
 namespace tutarix {
@@ -14,7 +15,7 @@ bool ThousandsInPlace(std::string_view text, const Separators& s) {
     std::size_t groupDigits = 0;
     bool grouped = false;
     for (;;) {
-        if (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        if (i < text.size() && IsDigit(text[i])) {
             ++groupDigits;
             ++i;
         } else if (thousands.startsAt(text, i)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Amount.h"
-#include "core/AmountText.h"
+#include "core/Separators.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,11 @@
 // the TL and YTL forms of the same amount agree within what each shows.
 #include "FuzzInput.h"
 
+#include "core/AmountReading.h"
 #include "core/ConversionError.h"
+#include "core/DecimalDigits.h"
+#include "core/DisplayForm.h"
 #include "core/IntegerSignificand.h"
-#include "core/SignificantDigits.h"
 
 #include <cmath>
 #include <cstdint>

@@ -26,7 +26,9 @@
 // balance is not price less paid.
 #include "FuzzInput.h"
 
+#include "core/AmountReading.h"
 #include "core/ConversionError.h"
+#include "core/DisplayForm.h"
 #include "core/Regrouping.h"
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"

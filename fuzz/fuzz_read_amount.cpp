@@ -3,6 +3,7 @@
 // of digits and a decimal separator reads as glibc's strtold reads it, to the bit.
 #include "FuzzInput.h"
 
+#include "core/AmountReading.h"
 #include "core/ConversionError.h"
 #include "core/FieldEditing.h"
 

@@ -9,10 +9,8 @@ namespace detail {
 [[noreturn]] void ThrowIndexOutOfRange(const char* what, std::uint64_t index, std::size_t size);
 } // namespace detail
 
-// An index into a speller's table that comes from arithmetic on an amount. The arithmetic keeps
-// it in range only at the x87 unit's full precision (valgrind, for one, emulates the unit with
-// doubles), so outside the table it is a bug reported as ConversionError, never a read past the
-// table.
+// An index into a speller's table that comes from arithmetic on an amount: outside the table it
+// is a bug, reported as ConversionError, never a read past the table.
 inline std::size_t CheckedIndex(std::uint64_t index, std::size_t size, const char* what) {
     if (index >= size) [[unlikely]]
         detail::ThrowIndexOutOfRange(what, index, size);

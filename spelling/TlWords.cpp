@@ -1,7 +1,6 @@
 #include "spelling/TlWords.h"
 
-#include "core/SignificantDigits.h"
-#include "core/WholeNumber.h"
+#include "core/DecimalDigits.h"
 #include "spelling/CheckedIndex.h"
 #include "spelling/ScaleWordAlone.h"
 #include "spelling/Word.h"
@@ -49,7 +48,7 @@ void PutWhole(Groups& groups, std::uint64_t n) {
 // The whole number of 18 significant decimal digits, correctly rounded, then rounded half up at
 // the first digit after the decimal point. False when it needs more than 24 digits.
 bool PutRoundedDecimal(Groups& groups, Amount magnitude) {
-    const SignificantDigits rounded(magnitude);
+    const DecimalDigits rounded(magnitude);
     const auto& significant = rounded.digits;
     const int exponent = rounded.exponent;
 
@@ -65,8 +64,8 @@ bool PutRoundedDecimal(Groups& groups, Amount magnitude) {
         const int length = exponent + 1;
         const int first = WorkingDigits - length;
         for (int i = 0; i < length; ++i)
-            digits[first + i] = i < SignificantDigits::Count ? significant[i] : '0';
-        if (length < SignificantDigits::Count && significant[length] >= '5') {
+            digits[first + i] = i < DecimalDigits::Count ? significant[i] : '0';
+        if (length < DecimalDigits::Count && significant[length] >= '5') {
             // The zeros ahead of an integer part this short stop the carry.
             int i = WorkingDigits - 1;
             for (; digits[i] == '9'; --i)
@@ -87,7 +86,7 @@ bool PutRounded(Groups& groups, Amount magnitude) {
     // cannot carry it across the half or the next whole number unless the fraction lies within
     // 1E-3 of one half: there the binary value gives the same whole number at once.
     if (magnitude < 1e15L) {
-        const std::uint64_t whole = WholePart(magnitude);
+        const auto whole = static_cast<std::uint64_t>(magnitude);
         const Amount fraction = magnitude - static_cast<Amount>(whole);
         if (std::fabs(fraction - 0.5L) > 1e-3L) {
             PutWhole(groups, whole + (fraction > 0.5L ? 1 : 0));

@@ -1,7 +1,6 @@
 #include "spelling/YtlWords.h"
 
 #include "core/ConversionError.h"
-#include "core/WholeNumber.h"
 #include "spelling/BeyondYtlWords.h"
 #include "spelling/CheckedIndex.h"
 #include "spelling/ScaleWordAlone.h"
@@ -103,10 +102,11 @@ void AppendWhole(std::string& out, std::uint64_t n, const YtlWordTable& words) {
     }
 }
 
-// The hundredfold of the fraction is rounded in the Amount's precision first, and the whole
-// number nearest to it is taken with a tie going to the even count; 0.996 counts 100.
+// The hundredfold of the fraction 0 <= fraction < 1 is rounded in the Amount's precision first,
+// and the whole number nearest to it is taken with a tie going to the even count, as std::lrint
+// rounds in the default rounding mode; 0.996 counts 100.
 int KurusCount(Amount fraction) {
-    return static_cast<int>(CheckedIndex(NearestWhole(fraction * 100), 101, "kurus count"));
+    return static_cast<int>(std::lrint(fraction * 100));
 }
 
 // Throws BeyondYtlWords, quoting the amount as "%.18Lg" would in the C locale, whatever the
@@ -125,8 +125,9 @@ void AppendWords(std::string& out, Amount x, const YtlWordTable& words) {
 
     const bool negative = x < 0;
     const Amount a = std::fabs(x);
-    const std::uint64_t whole = WholePart(a);
-    const int kurus = KurusCount(a - WholePartAmount(a));
+    // Below 1E18 the whole part fits the integer, and the Amount holds it exactly.
+    const auto whole = static_cast<std::uint64_t>(a);
+    const int kurus = KurusCount(a - static_cast<Amount>(whole));
 
     if (negative)
         out += words.minus.text();

@@ -1,5 +1,6 @@
-#include "core/AmountText.h"
+#include "core/AmountReading.h"
 #include "core/ConversionError.h"
+#include "core/DisplayForm.h"
 
 #include <clocale>
 #include <cmath>
@@ -93,6 +94,44 @@ TEST(FormatAmount, RaisesTheConversionErrorForInfinityAndNaN) {
     EXPECT_THROW(
         FormatAmount(std::numeric_limits<Amount>::quiet_NaN(), Decimals::AsNeeded, Turkish),
         ConversionError);
+}
+
+// An amount with the given 64-bit significand and 16 bits of sign and biased exponent.
+Amount WithBits(std::uint64_t significand, std::uint16_t signAndExponent) {
+    Amount x = 0;
+    std::memcpy(&x, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<char*>(&x) + sizeof significand, &signAndExponent,
+                sizeof signAndExponent);
+    return x;
+}
+
+std::string ErrorOf(Amount x) {
+    try {
+        FormatAmount(x, Decimals::AsNeeded, Turkish);
+        return "no error";
+    } catch (const ConversionError& e) {
+        return e.what();
+    }
+}
+
+// The encodings that the x87 unit takes for a NaN are refused as a NaN; the pseudo-denormal,
+// which it takes for a number, is shown as one.
+TEST(FormatAmount, TellsTheEncodingsAsTheX87UnitDoes) {
+    constexpr std::uint64_t LeadingBit = std::uint64_t{1} << 63;
+    const std::pair<Amount, const char*> cases[] = {
+        {WithBits(LeadingBit | 1, 0x7fff), "Invalid floating point operation"},  // NaN
+        {WithBits(LeadingBit, 0x7fff), "Floating point overflow"},               // infinity
+        {WithBits(LeadingBit, 0xffff), "Floating point overflow"},               // -infinity
+        {WithBits(0, 0x7fff), "Invalid floating point operation"},               // pseudo-infinity
+        {WithBits(1, 0x7fff), "Invalid floating point operation"},               // pseudo-NaN
+        {WithBits(LeadingBit >> 1, 0x3fff), "Invalid floating point operation"}, // unnormal
+        {WithBits(1, 0xbfff), "Invalid floating point operation"},               // -unnormal
+        {WithBits(LeadingBit, 0), "no error"},                                   // pseudo-denormal
+        {WithBits(1, 0), "no error"},                                            // denormal
+    };
+    for (const auto& [x, error] : cases)
+        EXPECT_EQ(ErrorOf(x), error);
+    EXPECT_EQ(FormatAmount(WithBits(LeadingBit, 0), Decimals::Two, Turkish), "0,00");
 }
 
 TEST(FormatAmount, UsesSeparatorsOfMoreThanOneByte) {

@@ -1,3 +1,4 @@
+#include "core/AmountReading.h"
 #include "ui/controls/AmountEdit.h"
 #include "ui/windows/MainWindow.h"
 

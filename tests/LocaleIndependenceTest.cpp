@@ -1,8 +1,9 @@
 // The program's window sets the process locale from the environment, and the amounts' texts must
 // not follow it: the words and the display forms under a user's locale are byte for byte those
 // of the C locale. Pashto has a two-byte decimal point, Turkish a comma.
-#include "core/AmountText.h"
+#include "core/AmountReading.h"
 #include "core/ConversionError.h"
+#include "core/DisplayForm.h"
 #include "spelling/TlWords.h"
 #include "spelling/YtlWords.h"
 

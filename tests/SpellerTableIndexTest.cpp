@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fpu_control.h>
 #include <gtest/gtest.h>
@@ -56,32 +58,26 @@ private:
     fpu_control_t m_saved;
 };
 
-// At 53 bits the whole lira and the kurus count come out wrong, which the spellers must report
-// rather than read past their tables: 999.5 once read the 100352nd YTL group words. The words
-// themselves may be wrong at that precision.
-TEST(SpellersAtReducedPrecision, ReportAnIndexBeyondTheirTables) {
+// The whole lira and the kurus count come from a cast and a rounding of the fraction, which
+// 53 bits give as right as 64: valgrind, which emulates the unit so, spells as the program does.
+// (A whole number once came from adding 2^63, which left nothing of the amount at 53 bits: 999.5
+// read the 100352nd YTL group words.)
+TEST(SpellersAtReducedPrecision, SayTheWordsOfFullPrecision) {
     const Amount amounts[] = {0.01L,       0.5L,          1.024L,   2.5L,    12.7L,    999.5L,
                               1023.99L,    1024,          1024.01L, 1024.5L, 2047.75L, 1e6L + 0.5L,
                               1234567.89L, 1e12L + 0.01L, 15e14L,   -1.024L, -1024.5L};
-    int reported = 0;
+    std::vector<std::pair<std::string, std::string>> full;
+    for (const Amount x : amounts)
+        full.emplace_back(TlAmountToWords(x), YtlAmountToWords(x));
+    std::vector<std::pair<std::string, std::string>> reduced;
     {
-        const DoublePrecisionX87 reduced;
-        for (const Amount x : amounts) {
-            EXPECT_NO_THROW(TlAmountToWords(x)) << static_cast<double>(x);
-            try {
-                YtlAmountToWords(x);
-            } catch (const ConversionError& e) {
-                EXPECT_NE(std::string(e.what()).find("kurus count"), std::string::npos) << e.what();
-                ++reported;
-            }
-        }
-        EXPECT_THROW(YtlAmountToWords(999.5L), ConversionError);
-        EXPECT_THROW(YtlAmountToWords(1024.5L), ConversionError);
+        const DoublePrecisionX87 fewerBits;
+        for (const Amount x : amounts)
+            reduced.emplace_back(TlAmountToWords(x), YtlAmountToWords(x));
     }
-    EXPECT_GT(reported, 0);
-    // Back at full precision the same amounts are spelled right.
-    EXPECT_EQ(YtlAmountToWords(999.5L), test::Cp1254("Dokuz Yüz Doksan Dokuz  YTL Elli  Krş"));
-    EXPECT_EQ(YtlAmountToWords(1024.5L), test::Cp1254("Bin Yirmi Dört  YTL Elli  Krş"));
+    EXPECT_EQ(reduced, full);
+    EXPECT_EQ(full[5].second, test::Cp1254("Dokuz Yüz Doksan Dokuz  YTL Elli  Krş"));
+    EXPECT_EQ(full[9].second, test::Cp1254("Bin Yirmi Dört  YTL Elli  Krş"));
 }
 
 } // namespace

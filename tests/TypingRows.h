@@ -1,7 +1,7 @@
 #pragma once
 
 #include "conversion/Fields.h"
-#include "core/AmountText.h"
+#include "core/DisplayForm.h"
 
 #include <array>
 #include <cctype>

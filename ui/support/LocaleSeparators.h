@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AmountText.h"
+#include "core/Separators.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "core/SignificantDigits.h"
+#include "core/DecimalDigits.h"
 #include "core/ConversionError.h"
 
 #include <charconv>
@@ -24,16 +24,16 @@ void PrintTo(const DigitsCase& c, std::ostream* os) {
     *os << c.digits << "e" << c.exponent;
 }
 
-class SignificantDigitsTest : public ::testing::TestWithParam<DigitsCase> {};
+class DecimalDigitsTest : public ::testing::TestWithParam<DigitsCase> {};
 
-TEST_P(SignificantDigitsTest, EighteenDigitsCorrectlyRounded) {
-    const SignificantDigits d(GetParam().amount);
+TEST_P(DecimalDigitsTest, EighteenDigitsCorrectlyRounded) {
+    const DecimalDigits d(GetParam().amount);
     EXPECT_EQ(std::string(d.digits.begin(), d.digits.end()), GetParam().digits);
     EXPECT_EQ(d.exponent, GetParam().exponent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Amounts, SignificantDigitsTest,
+    Amounts, DecimalDigitsTest,
     ::testing::Values(
         DigitsCase{0, "000000000000000000", 0}, DigitsCase{1, "100000000000000000", 0},
         DigitsCase{2.5L, "250000000000000000", 0}, DigitsCase{-2.5L, "250000000000000000", 0},
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::string CharsDigits(Amount x, int& exponent) {
     char text[64];
     const char* end = std::to_chars(text, text + sizeof text, std::fabs(x),
-                                    std::chars_format::scientific, SignificantDigits::Count - 1)
+                                    std::chars_format::scientific, DecimalDigits::Count - 1)
                           .ptr;
     const std::string written(text, static_cast<std::size_t>(end - text));
     const std::size_t e = written.find('e');
@@ -78,7 +78,7 @@ std::string CharsDigits(Amount x, int& exponent) {
 }
 
 void ExpectCharsDigits(Amount x) {
-    const SignificantDigits d(x);
+    const DecimalDigits d(x);
     int exponent = 0;
     const std::string expected = CharsDigits(x, exponent);
     ASSERT_EQ(std::string(d.digits.begin(), d.digits.end()), expected) << static_cast<double>(x);
@@ -88,7 +88,7 @@ void ExpectCharsDigits(Amount x) {
 // Amounts from 0.01 to 2^64, whole amounts and whole kurus among them, take a path of their own
 // in integers; it gives the digits that std::to_chars gives, at every size and round every
 // boundary.
-TEST(SignificantDigits, TheSameDigitsAsToCharsEverywhere) {
+TEST(DecimalDigits, TheSameDigitsAsToCharsEverywhere) {
     std::vector<Amount> amounts;
     for (int k = -70; k <= 70; ++k) {
         const Amount p = std::ldexp(1.0L, k);
@@ -132,11 +132,11 @@ TEST(SignificantDigits, TheSameDigitsAsToCharsEverywhere) {
     }
 }
 
-TEST(SignificantDigits, AnInfinityOrANaNHasNone) {
+TEST(DecimalDigits, AnInfinityOrANaNHasNone) {
     for (const Amount x :
          {std::numeric_limits<Amount>::infinity(), -std::numeric_limits<Amount>::infinity(),
           std::numeric_limits<Amount>::quiet_NaN()})
-        EXPECT_THROW(SignificantDigits{x}, ConversionError);
+        EXPECT_THROW(DecimalDigits{x}, ConversionError);
 }
 
 } // namespace

@@ -1,27 +1,17 @@
 #pragma once
 
 #include "core/Amount.h"
+#include "core/Digits.h"
 
 #include <array>
 #include <cstdint>
 
 namespace tutarix {
 
-// 10^0 to 10^19, all that 64 bits hold.
-inline constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t p = 1;
-    for (std::uint64_t& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
-
 // The magnitude of an amount to 18 significant decimal digits, correctly rounded, as one whole
 // number: significand x 10^(exponent - 17) with 10^17 <= significand < 10^18; zero has the
 // significand 0 and the exponent 0. The display form computes with it, and the TL words take
-// its digits (SignificantDigits), so the two never disagree on a rounding. Throws
+// its digits (DecimalDigits), so the two never disagree on a rounding. Throws
 // ConversionError for an infinity or a NaN.
 struct DecimalSignificand {
     std::uint64_t significand;
@@ -34,10 +24,10 @@ void WriteEighteenDigits(char* out, std::uint64_t n);
 
 // The same 18 digits as characters: digits[0].digits[1]...digits[17] x 10^exponent; zero has
 // eighteen zeros and the exponent 0. Throws as SignificandOf does.
-struct SignificantDigits {
+struct DecimalDigits {
     static constexpr int Count = 18;
 
-    explicit SignificantDigits(Amount x);
+    explicit DecimalDigits(Amount x);
 
     std::array<char, Count> digits;
     int exponent;

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "core/Amount.h"
+#include "core/Separators.h"
 
 #include <string>
-#include <string_view>
 
 namespace tutarix {
-
-// The user's decimal and thousands separators, UTF-8; either may be more than one byte.
-struct Separators {
-    std::string decimal;
-    std::string thousands;
-};
 
 // How many decimals a field shows: as many as the amount needs within 15 digits in all (the TL
 // fields), or exactly two (the YTL fields).
@@ -34,13 +28,5 @@ enum class Notation { Display, Plain };
 // Throws ConversionError for an infinity or a NaN.
 std::string FormatAmount(Amount x, Decimals decimals, const Separators& s,
                          Notation notation = Notation::Display);
-
-// The amount nearest to an amount text: thousands separators are ignored, the empty text and a
-// lone "-" read 0. Throws ConversionError ("'%s' is not a valid floating point value") for any
-// other shape and for values beyond the Amount's range.
-Amount ReadAmount(std::string_view text, const Separators& s);
-
-// Whether ReadAmount reads the text; without reading it where its shape and size tell.
-bool IsReadable(std::string_view text, const Separators& s);
 
 } // namespace tutarix

@@ -1,4 +1,4 @@
-#include "core/SignificantDigits.h"
+#include "core/DecimalDigits.h"
 
 #include "core/ConversionError.h"
 #include "core/IntegerSignificand.h"
@@ -46,7 +46,7 @@ DecimalSignificand SignificandOf(Amount x) {
     // std::to_chars, unlike snprintf, writes "." whatever the process locale, so the digits and
     // the exponent stand at fixed places: "d.ddddddddddddddddde+X". The shape is checked rather
     // than the value: an infinity can pass for finite where the x87 unit is emulated.
-    constexpr int Count = SignificantDigits::Count;
+    constexpr int Count = DecimalDigits::Count;
     char text[48];
     const auto [end, error] = std::to_chars(text, text + sizeof text, magnitude,
                                             std::chars_format::scientific, Count - 1);
@@ -69,7 +69,7 @@ void WriteEighteenDigits(char* out, std::uint64_t n) {
     WriteNineDigits(out + 9, static_cast<std::uint32_t>(n % Half));
 }
 
-SignificantDigits::SignificantDigits(Amount x) {
+DecimalDigits::DecimalDigits(Amount x) {
     static_assert(Count == 18);
     const DecimalSignificand d = SignificandOf(x);
     WriteEighteenDigits(digits.data(), d.significand);
