@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Tutarix need, and the locales
 # that the tests switch to, and only those that are missing, so that it can be run again at no
-# cost.
+# cost. With --program first, only what building and running the program needs: someone who
+# wants the window need not fetch a spreadsheet, a screen reader and a compositor for the tests.
 set -euo pipefail
 
+program_only=false
+if [ "${1:-}" = "--program" ]; then
+    program_only=true
+    shift
+fi
+
+# The program: its build, Qt with its Wayland platform for Wayland desktops, the fonts it draws
+# with and Qt's own Turkish texts.
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev fonts-liberation2 fonts-wine qt6-translations-l10n
+    qt6-base-dev libgl-dev fonts-liberation2 fonts-wine qt6-translations-l10n qt6-wayland
+)
+tests=(
     xvfb xauth openbox xdotool x11-utils
     # The middle-click tests own the X selection from a program of its own, as another X
     # program would.
@@ -38,10 +49,13 @@ packages=(
     libreoffice-calc-nogui
     # The screen reader itself, whose debug log tells what it would have spoken.
     orca
-    # The window in a real Wayland compositor: weston on its headless backend, and Qt's Wayland
-    # platform with its own window decorations.
-    weston qt6-wayland
+    # The window in a real Wayland compositor: weston on its headless backend (Qt's Wayland
+    # platform, with its own window decorations, is the program's).
+    weston
 )
+if ! $program_only; then
+    packages+=("${tests[@]}")
+fi
 
 # Further packages that a script needs for itself may be named on the command line.
 packages+=("$@")
@@ -64,6 +78,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         --no-install-recommends "${missing[@]}"
+fi
+
+if $program_only; then
+    exit 0
 fi
 
 # The tests spell and format amounts under these locales too, to show that nothing but the C
