@@ -24,13 +24,18 @@ bool OnWayland() {
     return QApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool OnX11() {
+    return QApplication::platformName() == QLatin1String("xcb");
+}
+
 } // namespace
 
 FixedWindowState::FixedWindowState(QWidget& window, QSize size)
     : QObject(&window)
     , m_window(window)
     , m_size(size)
-    , m_onWayland(OnWayland()) {
+    , m_onWayland(OnWayland())
+    , m_onX11(OnX11()) {
     m_unanswered.setSingleShot(true);
     m_unanswered.setInterval(AnswerTimeMs);
     connect(&m_unanswered, &QTimer::timeout, this, &FixedWindowState::fixAgain);
@@ -39,14 +44,26 @@ FixedWindowState::FixedWindowState(QWidget& window, QSize size)
 }
 
 bool FixedWindowState::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* handle = m_window.windowHandle();
+    if (watched == handle && handle) {
+        // Under X11 the window manager unmaps a window it minimises: that is when it is minimised
+        // in fact, which may come after Qt has reported the state it asked for.
+        if (event->type() == QEvent::Expose && !handle->isExposed() &&
+            (m_window.windowState() & Qt::WindowMinimized))
+            QMetaObject::invokeMethod(this, &FixedWindowState::showAgain, Qt::QueuedConnection);
+        return false;
+    }
     if (watched != &m_window)
         return false;
     switch (event->type()) {
     case QEvent::Show:
         // The native window exists from here on; the same one comes back at every showing.
-        if (QWindow* handle = m_window.windowHandle())
+        if (handle) {
             connect(handle, &QWindow::windowStateChanged, this, &FixedWindowState::stateRequested,
                     Qt::UniqueConnection);
+            if (m_onX11)
+                handle->installEventFilter(this);
+        }
         break;
     case QEvent::WindowStateChange:
         // The state the window is in now, as the platform reports it: left once the compositor's
@@ -55,7 +72,10 @@ bool FixedWindowState::eventFilter(QObject* watched, QEvent* event) {
             m_unanswered.stop();
             QMetaObject::invokeMethod(this, &FixedWindowState::backToNormal, Qt::QueuedConnection);
         }
-        if (m_window.windowState() & Qt::WindowMinimized)
+        // Reported before the window manager has carried it out, the window is shown again once
+        // it is unmapped: shown again before, it would be minimised after all.
+        if ((m_window.windowState() & Qt::WindowMinimized) &&
+            !(m_onX11 && handle && handle->isExposed()))
             QMetaObject::invokeMethod(this, &FixedWindowState::showAgain, Qt::QueuedConnection);
         // Back in the normal state at its own size, where the compositor kept it there.
         if (!(m_window.windowState() & OverTheScreen) && m_window.size() == m_size)

@@ -45,6 +45,9 @@ private:
     // Whether a maximised window must be drawn at the size it is given, and a minimised one is
     // never reported so.
     const bool m_onWayland;
+    // Whether a window manager minimises the window by unmapping it, which may come after Qt
+    // reports the state it asked for.
+    const bool m_onX11;
     // Runs from a request for a maximised or full-screen state until the compositor answers.
     QTimer m_unanswered;
 };
