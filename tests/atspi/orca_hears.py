@@ -3,7 +3,7 @@ speaks to no synthesizer here, and logs every utterance it would have spoken. On
 scenario, as a user meets the window: an amount typed into the TL price, then a Tab into the
 YTL price, whose key release converts it and writes the TL price again.
 
-Run by orca_hears.sh, on buses of its own, in a virtual X server: python3 orca_hears.py PROGRAM
+Run by on_own_bus.sh, on buses of its own, in a virtual X server: python3 orca_hears.py PROGRAM
 """
 
 import json

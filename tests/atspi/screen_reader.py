@@ -3,7 +3,7 @@ AT-SPI bus: the built program is started with its accessibility always on and re
 through GDBus, as a screen reader's library does, each call with a timeout of a few seconds as a
 guard against a call that is never answered.
 
-Run by screen_reader.sh, on a bus of its own: python3 screen_reader.py PROGRAM
+Run by on_own_bus.sh, on a bus of its own: python3 screen_reader.py PROGRAM
 """
 
 import contextlib

@@ -4,7 +4,7 @@ amount written into a field converts, the error box opens over the main window a
 About window opens, and every window it maps asks the compositor for a fixed size and for no
 other state, as the client's own Wayland log shows.
 
-Run by screen_reader_on_wayland.sh: python3 screen_reader_on_wayland.py PROGRAM
+Run by tests/atspi/on_own_bus.sh: python3 screen_reader_on_wayland.py PROGRAM
 """
 
 import os
