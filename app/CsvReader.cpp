@@ -1,14 +1,8 @@
 #include "app/CsvReader.h"
 
-#include "app/RawIo.h"
-
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 
 namespace tutarix {
-
-using rawio::BlockSize;
 
 namespace {
 
@@ -30,46 +24,25 @@ enum class State {
 } // namespace
 
 CsvReader::CsvReader(int fd, char separator)
-    : m_fd(fd)
-    , m_separator(separator)
-    , m_buffer(BlockSize) {}
+    : m_input(fd)
+    , m_separator(separator) {}
 
-// Moves what is left to read to the front and reads after it, growing the buffer where it is
-// nearly full, which only the search for the separator makes it.
 bool CsvReader::fill() {
-    const std::size_t kept = m_end - m_begin;
-    std::memmove(m_buffer.data(), m_buffer.data() + m_begin, kept);
-    m_begin = 0;
-    m_end = kept;
-    if (m_buffer.size() - m_end < BlockSize / 2)
-        m_buffer.resize(m_buffer.size() * 2);
-    if (beforeRead)
-        beforeRead();
-    long got = 0;
-    do {
-        got = rawio::ReadSome(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
-    } while (got < 0 && errno == EINTR);
-    if (got <= 0) {
-        m_error = got < 0 ? errno : 0;
-        m_eof = true;
-        return false;
-    }
-    m_end += static_cast<std::size_t>(got);
-    return true;
+    return m_input.fill(beforeRead);
 }
 
 // Whether a byte is there to read, reading more where none is.
 bool CsvReader::available() {
-    return m_begin < m_end || (!m_eof && fill());
+    return !m_input.pending().empty() || (!m_input.ended() && fill());
 }
 
 // The byte-order mark, and the separator where it is to be found.
 void CsvReader::start() {
     m_started = true;
-    while (m_end - m_begin < ByteOrderMark.size() && !m_eof)
+    while (m_input.pending().size() < ByteOrderMark.size() && !m_input.ended())
         fill();
-    if (std::string_view(m_buffer.data() + m_begin, m_end - m_begin).starts_with(ByteOrderMark)) {
-        m_begin += ByteOrderMark.size();
+    if (m_input.pending().starts_with(ByteOrderMark)) {
+        m_input.take(ByteOrderMark.size());
         m_byteOrderMark = true;
     }
     if (m_separator == 0)
@@ -83,9 +56,9 @@ char CsvReader::foundSeparator() {
     bool quoted = false;
     // Looked at from the start of the record each time: fill() moves it to the front.
     for (std::size_t i = 0;; ++i) {
-        if (m_begin + i == m_end && (m_eof || i > MaxRecordBytes || !fill()))
+        if (i == m_input.pending().size() && (m_input.ended() || i > MaxRecordBytes || !fill()))
             break;
-        const char c = m_buffer[m_begin + i];
+        const char c = m_input.pending()[i];
         if (c == '"')
             quoted = !quoted;
         else if (quoted)
@@ -132,7 +105,7 @@ bool CsvReader::next(CsvRecord& record) {
     };
     for (;;) {
         if (!available()) {
-            if (m_error != 0)
+            if (m_input.error() != 0)
                 return stop({});
             if (!anyByte)
                 return false;
@@ -146,7 +119,8 @@ bool CsvReader::next(CsvRecord& record) {
             return stop("row " + std::to_string(m_row + 1) + " (from line " +
                         std::to_string(firstLine) + ") is longer than " +
                         std::to_string(MaxRecordBytes) + " bytes");
-        const char c = m_buffer[m_begin++];
+        const char c = m_input.pending().front();
+        m_input.take(1);
         anyByte = true;
         if (c == '\n')
             ++m_line;
@@ -177,7 +151,7 @@ bool CsvReader::next(CsvRecord& record) {
                 return end(true);
             // A lone "\r" is the field's own; what follows it is read again as unquoted.
             record.append('\r');
-            --m_begin;
+            m_input.untake();
             --bytes;
             state = State::Unquoted;
             break;

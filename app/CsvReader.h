@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/CsvRecord.h"
+#include "app/InputBlocks.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace tutarix {
 
@@ -38,7 +38,7 @@ public:
     // nothing.
     const std::string& fault() const { return m_fault; }
     // The error number of a read that failed, 0 when none did.
-    int error() const { return m_error; }
+    int error() const { return m_input.error(); }
 
     // Called before each read that may wait for more input, as LineReader's is.
     std::function<void()> beforeRead;
@@ -50,12 +50,8 @@ private:
     char foundSeparator();
     bool stop(std::string fault);
 
-    int m_fd;
+    InputBlocks m_input;
     char m_separator;
-    std::vector<char> m_buffer;
-    std::size_t m_begin = 0;
-    std::size_t m_end = 0;
-    bool m_eof = false;
     bool m_started = false;
     bool m_stopped = false;
     bool m_byteOrderMark = false;
@@ -63,7 +59,6 @@ private:
     // The line of the input that the next byte stands on.
     std::size_t m_line = 1;
     std::string m_fault;
-    int m_error = 0;
 };
 
 } // namespace tutarix

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/InputBlocks.h"
+
 #include <functional>
 #include <string_view>
-#include <vector>
 
 namespace tutarix {
 
@@ -16,21 +17,14 @@ public:
     // The next line, valid until the next call; false at the end of the input or on an error.
     bool next(std::string_view& line);
     // The error number of a read that failed, 0 when none did.
-    int error() const { return m_error; }
+    int error() const { return m_input.error(); }
 
     // Called before each read that may wait for more input: a program reading from another
     // sends what it has written so far, so that lines given one by one are answered one by one.
     std::function<void()> beforeRead;
 
 private:
-    bool fill();
-
-    int m_fd;
-    std::vector<char> m_buffer;
-    std::size_t m_begin = 0;
-    std::size_t m_end = 0;
-    bool m_eof = false;
-    int m_error = 0;
+    InputBlocks m_input;
 };
 
 } // namespace tutarix
