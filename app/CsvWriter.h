@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/OutputBlocks.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,23 +17,20 @@ public:
     CsvWriter& operator=(const CsvWriter&) = delete;
 
     // Text to go before the first record, as it is (a byte-order mark).
-    void writeRaw(std::string_view text) { m_records += text; }
+    void writeRaw(std::string_view text) { m_output.pending() += text; }
     void field(std::string_view text);
     void endRecord();
 
     // Sends what was written so far; false when the output failed (error() tells why).
-    bool flush();
-    int error() const { return m_error; }
+    bool flush() { return m_output.flush(); }
+    int error() const { return m_output.error(); }
 
 private:
     char m_separator;
     std::string m_lineEnd;
-    int m_fd;
     // Whether the record being written has a field yet.
     bool m_inRecord = false;
-    // The records not yet sent.
-    std::string m_records;
-    int m_error = 0;
+    OutputBlocks m_output;
 };
 
 } // namespace tutarix

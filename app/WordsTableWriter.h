@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/OutputBlocks.h"
 #include "conversion/AmountRow.h"
-
-#include <string>
 
 namespace tutarix {
 
@@ -22,17 +21,11 @@ public:
     void writeBlank();
 
     // Sends what was written so far; false when the output failed (error() tells why).
-    bool flush();
-    int error() const { return m_error; }
+    bool flush() { return m_output.flush(); }
+    int error() const { return m_output.error(); }
 
 private:
-    // Sends the lines once they fill a block.
-    void wrote();
-
-    int m_fd;
-    // The lines not yet sent.
-    std::string m_lines;
-    int m_error = 0;
+    OutputBlocks m_output;
 };
 
 } // namespace tutarix
